@@ -1,13 +1,15 @@
 # A module is one folder of src/ with its own CMakeLists.txt calling zelko_module().
 # Its sources are every .cpp below the folder (sub-modules excluded); its tests are
 # every .cpp in the mirrored folder under tests/, built into one test program.
+#   zelko_module(DEPS <libraries> [TEST_DEPS <libraries>] [TESTS_NEED_ASSETS])
+# TESTS_NEED_ASSETS makes the test program wait for the built assets under ${ZELKO_ASSET_ROOT}.
 
 define_property(GLOBAL PROPERTY ZELKO_MODULES BRIEF_DOCS "modules" FULL_DOCS "every zelko module")
 
 # The module's name is its path below src/ with "/" as "_": src/platform/display is
 # zk_platform_display, tested by test_platform_display.
 function(zelko_module)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "TESTS_NEED_ASSETS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REPLACE "/" "_" name "${rel}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -37,7 +39,9 @@ function(zelko_module)
     target_link_libraries(test_${name} PRIVATE ${target} zk_test_support ${M_TEST_DEPS}
                           GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(test_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-    add_dependencies(test_${name} zelko_assets)
+    if(M_TESTS_NEED_ASSETS)
+      add_dependencies(test_${name} zelko_assets)
+    endif()
     gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
