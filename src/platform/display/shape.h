@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/display/display_object.h"
+#include "platform/display/graphics.h"
+
+namespace rt {
+
+// A leaf node of vector drawing.
+class Shape : public DisplayObject {
+public:
+    Shape() { setClassName("Shape"); }
+    Graphics graphics;
+    Rect contentBounds() const override { return graphics.bounds(); }
+    bool hitTestContent(Point local) const override { return graphics.hitTest(local); }
+};
+
+}  // namespace rt
