@@ -28,6 +28,7 @@ public:
     const std::shared_ptr<const BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(std::shared_ptr<const BitmapData> d) { data_ = std::move(d); }
     bool smoothing = true;
+    bool interactive() const override { return false; }
     Rect contentBounds() const override;
 
 private:

@@ -58,6 +58,9 @@ public:
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     // Whether a local point lies on its own drawn content.
     virtual bool hitTestContent(Point local) const { return contentBounds().contains(local); }
+    // Whether input can target this object itself; a hit on a plain drawing (shape, bitmap)
+    // targets the container that holds it.
+    virtual bool interactive() const { return true; }
 
     // Sends the event through capture, target and bubble phases along the parent chain.
     void dispatch(Event& event) override;

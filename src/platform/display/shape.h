@@ -9,6 +9,7 @@ class Shape : public DisplayObject {
 public:
     Shape() { setClassName("Shape"); }
     Graphics graphics;
+    bool interactive() const override { return false; }
     Rect contentBounds() const override { return graphics.bounds(); }
     bool hitTestContent(Point local) const override { return graphics.hitTest(local); }
 };

@@ -1,0 +1,90 @@
+#include "platform/runtime/runtime.h"
+
+#include <vector>
+
+#include "platform/base/game_error.h"
+#include "platform/base/trace.h"
+#include "platform/display/clip.h"
+
+namespace rt {
+namespace {
+
+Runtime*& currentRuntime() {
+    static Runtime* r = nullptr;
+    return r;
+}
+
+void collectClips(DisplayObject* o, std::vector<std::weak_ptr<Clip>>& out) {
+    auto* c = dynamic_cast<Container*>(o);
+    if (!c) return;
+    if (auto* clip = dynamic_cast<Clip*>(c)) out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+    for (const auto& child : c->children()) collectClips(child.get(), out);
+}
+
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, uint64_t seed)
+    : clock_(std::move(clock)),
+      timers_(*clock_),
+      tweens_(*clock_),
+      random_(std::make_unique<SeededRandom>(seed)),
+      stage_(std::make_shared<Stage>()),
+      input_(stage_) {
+    nextFrameAt_ = clock_->nowMs() + 1000.0 / frameRate_;
+    previous_ = currentRuntime();
+    currentRuntime() = this;
+}
+
+Runtime::~Runtime() {
+    stage_->removeChildren();
+    if (currentRuntime() == this) currentRuntime() = previous_;
+}
+
+Runtime& Runtime::current() {
+    if (!currentRuntime()) throw GameError("no runtime");
+    return *currentRuntime();
+}
+
+bool Runtime::exists() { return currentRuntime() != nullptr; }
+
+void Runtime::setFrameRate(double fps) {
+    if (!(fps > 0)) fps = 0;
+    if (fps == frameRate_) return;
+    frameRate_ = fps;
+    if (fps > 0) nextFrameAt_ = clock_->nowMs() + 1000.0 / fps;
+}
+
+void Runtime::pump() {
+    timers_.runDue();
+    tweens_.update();
+    if (frameRate_ <= 0) return;
+    const double now = clock_->nowMs();
+    if (now + 1e-9 < nextFrameAt_) return;
+    const double interval = 1000.0 / frameRate_;
+    nextFrameAt_ += interval;
+    if (nextFrameAt_ <= now) nextFrameAt_ = now + interval;  // fell behind: no burst of frames
+    runFrame();
+}
+
+void Runtime::runFrame() {
+    std::vector<std::weak_ptr<Clip>> clips;
+    collectClips(stage_.get(), clips);
+    for (auto& w : clips) {
+        auto clip = w.lock();
+        if (!clip || !clip->onStage()) continue;
+        try {
+            clip->advance();
+        } catch (const std::exception& e) {
+            trace(std::string("Error: ") + e.what());
+        }
+    }
+    ++frameCount_;
+    frames_.dispatch(Event(kEnterFrame));
+}
+
+void Runtime::exit(int code) {
+    exitRequested_ = true;
+    exitCode_ = code;
+}
+
+}  // namespace rt

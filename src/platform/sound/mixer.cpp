@@ -1,0 +1,90 @@
+#include "platform/sound/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+double startFrame(const SoundData& d, double startMs) {
+    double f = std::isfinite(startMs) ? startMs * d.sampleRate / 1000.0 : 0.0;
+    return std::clamp(f, 0.0, static_cast<double>(d.frames()));
+}
+}  // namespace
+
+Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain) {
+    double from = startFrame(*data, startMs);
+    VoiceId id = nextId_++;
+    voices_.push_back(Voice{id, std::move(data), from, from, std::max(plays, 1), gain, false});
+    return id;
+}
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+    for (auto& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+
+void Mixer::setGain(VoiceId id, float gain) {
+    if (auto* v = find(id)) v->gain = gain;
+}
+
+double Mixer::positionMs(VoiceId id) const {
+    const Voice* v = find(id);
+    if (!v) return 0;
+    return v->cursor * 1000.0 / v->data->sampleRate;
+}
+
+bool Mixer::finished(VoiceId id) const {
+    const Voice* v = find(id);
+    return !v || v->done;
+}
+
+void Mixer::release(VoiceId id) {
+    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+}
+
+void Mixer::mix(Voice& v, float* acc, int frames) {
+    const SoundData& d = *v.data;
+    const double end = static_cast<double>(d.frames());
+    const double step = static_cast<double>(d.sampleRate) / rate_;
+    const float* s = d.samples.data();
+    const int ch = d.channels;
+    for (int i = 0; i < frames; ++i) {
+        while (v.cursor >= end) {
+            if (--v.playsLeft <= 0 || v.loopStart >= end) {
+                v.cursor = end;
+                v.done = true;
+                return;
+            }
+            v.cursor = v.loopStart + (v.cursor - end);
+        }
+        auto i0 = static_cast<int64_t>(v.cursor);
+        int64_t i1 = std::min<int64_t>(i0 + 1, static_cast<int64_t>(end) - 1);
+        auto t = static_cast<float>(v.cursor - static_cast<double>(i0));
+        float l0 = s[i0 * ch], l1 = s[i1 * ch];
+        float left = l0 + (l1 - l0) * t;
+        float right = left;
+        if (ch == 2) {
+            float r0 = s[i0 * ch + 1], r1 = s[i1 * ch + 1];
+            right = r0 + (r1 - r0) * t;
+        }
+        acc[2 * i] += left * v.gain;
+        acc[2 * i + 1] += right * v.gain;
+        v.cursor += step;
+    }
+}
+
+void Mixer::render(int16_t* out, int frames) {
+    acc_.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
+    for (auto& v : voices_)
+        if (!v.done) mix(v, acc_.data(), frames);
+    for (size_t i = 0; i < acc_.size(); ++i) {
+        float x = std::clamp(acc_[i], -1.0f, 1.0f);
+        out[i] = static_cast<int16_t>(std::lrint(x * 32767.0f));
+    }
+}
+
+}  // namespace rt
