@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/sound/audio_device.h"
+#include "platform/sound/mixer.h"
+
+namespace rt {
+
+// The desktop's audio output: the float mixer pulled by SDL's audio thread at 44100 Hz stereo.
+// Every call from the game thread holds SDL's audio lock. When no output opens (`open()` is
+// false) nothing advances; the program then keeps the null device instead.
+class SdlAudioDevice final : public AudioDevice {
+public:
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    bool open() const { return device_ != 0; }
+
+    VoiceId start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain) override;
+    void setGain(VoiceId id, float gain) override;
+    double positionMs(VoiceId id) const override;
+    bool finished(VoiceId id) const override;
+    void release(VoiceId id) override;
+    void releaseAll() override;
+
+private:
+    static void callback(void* self, uint8_t* stream, int len);
+    class Lock;
+
+    Mixer mixer_;
+    uint32_t device_ = 0;
+};
+
+}  // namespace rt

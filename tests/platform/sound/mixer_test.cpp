@@ -1,0 +1,91 @@
+#include "platform/sound/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rt {
+namespace {
+
+std::shared_ptr<const SoundData> constant(float value, int frames, int rate = 44100, int channels = 1) {
+    auto d = std::make_shared<SoundData>();
+    d->name = "dc";
+    d->sampleRate = rate;
+    d->channels = channels;
+    d->samples.assign(static_cast<size_t>(frames) * channels, value);
+    return d;
+}
+
+TEST(Mixer, OverlappingLoudVoicesClipInsteadOfWrapping) {
+    Mixer mixer;
+    mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
+    mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
+    mixer.start(constant(-0.9f, 256, 44100, 2), 0, 1, 2.5f);  // alone would be -2.25
+    std::vector<int16_t> out(2 * 64);
+    mixer.render(out.data(), 64);
+    // 0.8 + 0.8 - 2.25 = -0.65: no clip on the sum, only on the result.
+    EXPECT_NEAR(out[0], -0.65 * 32767, 2);
+
+    Mixer loud;
+    loud.start(constant(0.8f, 256), 0, 1, 1.0f);
+    loud.start(constant(0.8f, 256), 0, 1, 1.0f);
+    loud.render(out.data(), 64);
+    for (int16_t s : out) EXPECT_EQ(s, 32767);
+
+    Mixer low;
+    low.start(constant(-0.7f, 256), 0, 1, 2.0f);
+    low.render(out.data(), 64);
+    for (int16_t s : out) EXPECT_EQ(s, -32767);
+}
+
+TEST(Mixer, GainAboveOneScalesTheSignal) {
+    Mixer mixer;
+    auto id = mixer.start(constant(0.2f, 256), 0, 1, 2.5f);
+    std::vector<int16_t> out(2 * 16);
+    mixer.render(out.data(), 16);
+    EXPECT_NEAR(out[0], 0.5 * 32767, 2);
+    mixer.setGain(id, 0.0f);
+    mixer.render(out.data(), 16);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_FALSE(mixer.finished(id));
+}
+
+TEST(Mixer, PlaysFromTheOffsetTheGivenNumberOfTimes) {
+    // 100 frames at 1000 Hz = 100 ms; the mixer runs at 1000 Hz too, so one frame is 1 ms.
+    auto d = std::make_shared<SoundData>();
+    d->sampleRate = 1000;
+    for (int i = 0; i < 100; ++i) d->samples.push_back(i / 200.0f);
+    Mixer mixer(1000);
+    auto id = mixer.start(d, 60, 3, 1.0f);
+    std::vector<int16_t> out(2 * 40);
+    mixer.render(out.data(), 40);
+    EXPECT_NEAR(out[0], 60 / 200.0 * 32767, 2);   // starts at 60 ms
+    EXPECT_NEAR(out[2 * 39], 99 / 200.0 * 32767, 2);
+    EXPECT_DOUBLE_EQ(mixer.positionMs(id), 100);  // at the end of play 1
+    mixer.render(out.data(), 1);
+    EXPECT_NEAR(out[0], 60 / 200.0 * 32767, 2);   // play 2 again from 60 ms
+    std::vector<int16_t> rest(2 * 100);
+    mixer.render(rest.data(), 100);
+    EXPECT_TRUE(mixer.finished(id));
+    EXPECT_NEAR(rest[2 * 78], 99 / 200.0 * 32767, 2);  // the third play's last frame
+    EXPECT_EQ(rest[2 * 79], 0);
+    mixer.release(id);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST(Mixer, ResamplesAndSpreadsMonoToBothSides) {
+    Mixer mixer(44100);
+    auto d = std::make_shared<SoundData>();
+    d->sampleRate = 22050;
+    d->samples = {0.0f, 0.5f, 0.5f, 0.5f};
+    auto id = mixer.start(d, 0, 1, 1.0f);
+    std::vector<int16_t> out(2 * 3);
+    mixer.render(out.data(), 3);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_NEAR(out[2], 0.25 * 32767, 2);  // halfway between the first two samples
+    EXPECT_EQ(out[2], out[3]);
+    EXPECT_NEAR(mixer.positionMs(id), 1.5 * 1000.0 / 22050, 1e-9);
+}
+
+}  // namespace
+}  // namespace rt
