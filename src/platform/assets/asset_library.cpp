@@ -125,7 +125,7 @@ std::shared_ptr<Clip> AssetLibrary::createClip(std::string_view linkage) const {
         o->name = c.name;
         o->visible = c.visible;
         o->mouseEnabled = c.mouseEnabled;
-        if (auto* ct = dynamic_cast<Container*>(o.get())) ct->mouseChildren = c.mouseChildren;
+        if (auto* ct = dynamic_cast<Container*>(o.get()); ct && c.mouseChildren) ct->mouseChildren = *c.mouseChildren;
         instances.push_back(std::move(o));
     }
     auto clip = std::make_shared<Clip>(def.timeline, std::move(instances));

@@ -43,7 +43,7 @@ struct ChildDef {
     std::string symbol;  // clip or bitmap symbol
     bool visible = true;
     bool mouseEnabled = true;
-    bool mouseChildren = true;
+    std::optional<bool> mouseChildren;  // unset: the symbol's own
     Layer layer;  // child index set by position; keys hold the authored states
 };
 
