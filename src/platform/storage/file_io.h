@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/storage_error.h"
+#include "platform/storage/storage_faults.h"
+
+namespace rt {
+
+// The file operations both storages share. `name` is the file's name inside `dir`; the
+// faults are looked up by that name.
+
+struct FileRead {
+    std::string bytes;
+    StorageErrorKind error = StorageErrorKind::None;  // None, NotFound, Io or Other
+    bool closeFailed = false;                         // the bytes are still good
+};
+FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults);
+
+// Writes `name + ".tmp"`, syncs it, renames it over `name` and syncs the directory, so the
+// file holds either its old or its new bytes whatever happens. Returns None, Write or Close.
+StorageErrorKind writeFileAtomically(const std::filesystem::path& dir, const std::string& name,
+                                     std::string_view bytes, const StorageFaults& faults);
+
+// Milliseconds since the Unix epoch; none when the file is missing or cannot be examined.
+std::optional<int64_t> fileModificationTime(const std::filesystem::path& dir, const std::string& name,
+                                            const StorageFaults& faults);
+
+bool fileExists(const std::filesystem::path& dir, const std::string& name);
+
+// True when the file is gone afterwards (it was removed or was not there).
+bool removeFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults);
+
+}  // namespace rt
