@@ -1,0 +1,72 @@
+#include "data/store/failure_dialog.h"
+
+#include "data/store/my_file_object.h"
+#include "data/store/store_process.h"
+#include "platform/assets/asset_library.h"
+#include "platform/base/trace.h"
+#include "platform/runtime/runtime.h"
+
+namespace zelko {
+
+FailureDialog::FailureDialog(StoreProcess& process) : process_(process) {
+    try {
+        art_ = rt::AssetLibrary::instance().createClip("MFO_ALERT_DIALOG");
+    } catch (const rt::AssetError& e) {
+        rt::trace(std::string("save store: no failure dialog: ") + e.what());
+        return;
+    }
+    art_->stop();
+    dialog_ = art_->findAs<rt::Clip>("dialog");
+    auto* restart = art_->find("restart_dialog");
+    rt::DisplayObject* button = dialog_ ? dialog_->find("init_btn") : nullptr;
+    if (!dialog_ || !restart || !button) {
+        rt::trace("save store: MFO_ALERT_DIALOG lacks dialog, dialog.init_btn or restart_dialog");
+        art_.reset();
+        dialog_ = nullptr;
+        return;
+    }
+    restart->visible = false;
+    dialog_->visible = true;
+    dialog_->gotoAndStop(1);
+    tap_ = button->listen(rt::kClick, [this](rt::Event&) { onTap(); });
+    frame_ = rt::Runtime::current().frames().listen(rt::kEnterFrame, [this](rt::Event&) { keepOnTop(); });
+    art_->x = art_->y = 0;
+    art_->visible = true;
+    rt::Runtime::current().stage().addChild(art_);
+    process_.RESET_DIALOG_FLG = 1;
+}
+
+FailureDialog::~FailureDialog() {
+    if (art_) art_->removeFromParent();
+}
+
+void FailureDialog::keepOnTop() {
+    rt::Stage& stage = rt::Runtime::current().stage();
+    if (art_->parent() != &stage) stage.addChild(art_);
+    else if (stage.getChildAt(stage.numChildren() - 1) != art_.get()) stage.setChildIndex(art_.get(), stage.numChildren() - 1);
+}
+
+void FailureDialog::onTap() {
+    if (process_.RESET_DIALOG_FLG == 1) {
+        dialog_->gotoAndStop(2);
+        process_.RESET_DIALOG_FLG = 2;
+        return;
+    }
+    if (process_.RESET_DIALOG_FLG != 2) return;
+    bool reset = true;
+    for (MyFileObject* store : process_.openStores()) {
+        if (!store->initialise()) {
+            rt::trace("save store " + store->name() + ": reset failed");
+            reset = false;
+        }
+    }
+    auto* restart = art_->findAs<rt::Container>("restart_dialog");
+    restart->find("done_txt")->visible = reset;
+    restart->find("failed_txt")->visible = !reset;
+    restart->visible = true;
+    dialog_->visible = false;
+    tap_.remove();
+    process_.RESET_DIALOG_FLG = 3;
+}
+
+}  // namespace zelko
