@@ -15,6 +15,7 @@ FailureDialog::FailureDialog(StoreProcess& process) : process_(process) {
         rt::trace(std::string("save store: no failure dialog: ") + e.what());
         return;
     }
+    art_->name = "mfo_alert_dialog";
     art_->stop();
     dialog_ = art_->findAs<rt::Clip>("dialog");
     auto* restart = art_->find("restart_dialog");

@@ -8,8 +8,8 @@ namespace zelko {
 
 class StoreProcess;
 
-// The blocking dialog shown when a store cannot be opened: the art `MFO_ALERT_DIALOG` on top
-// of the stage, kept on top every frame, covering it so that it takes every touch. Its
+// The blocking dialog shown when a store cannot be opened: the art `MFO_ALERT_DIALOG`, named
+// "mfo_alert_dialog", on top of the stage, kept on top every frame, covering it so that it takes every touch. Its
 // `dialog` shows the notice (frame 1); a tap on `init_btn` asks for confirmation (frame 2); a
 // second tap initialises every open store and shows `restart_dialog`, which says whether the
 // reset worked. Saving stays refused until the app starts again.

@@ -41,6 +41,10 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
         r.error = StorageErrorKind::Other;
         return r;
     }
+    if (auto kind = faults.readFault(name)) {
+        r.error = *kind;
+        return r;
+    }
     const auto path = dir / name;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -59,7 +63,6 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
         r.bytes.append(buf, static_cast<size_t>(n));
     }
     if (::close(fd) != 0 || faults.closeFails(name)) r.closeFailed = true;
-    if (auto kind = faults.readFault(name)) r.error = *kind;
     if (auto keep = faults.truncation(name); keep && *keep < r.bytes.size()) r.bytes.resize(*keep);
     if (r.error != StorageErrorKind::None) r.bytes.clear();
     return r;

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "store_fixture.h"
+
+namespace zelko::testing {
+namespace {
+
+using Mfo = MyFileObject;
+
+class Merges : public StoreTest {
+protected:
+    void seedReserve(int n, const rt::Object& o) {
+        ASSERT_EQ(disk.writeValue("zelko_reserve" + std::to_string(n), rt::Value(o)), rt::StorageErrorKind::None);
+    }
+    void setTime(const char* file, std::filesystem::file_time_type t) {
+        std::filesystem::last_write_time(tmp.path() / file, t);
+    }
+};
+
+TEST_F(Merges, LegacyEntryReplacesFreshKeysOnce) {
+    rt::Array sparse;
+    sparse.set(2, rt::Value("x"));
+    seedEntry("zelko", rt::Object{{"money", 500}, {"list", sparse}, {"nothing", rt::Value()}});
+    MyFileObject& s = open();
+    EXPECT_EQ(num(s.data, "money"), 500);
+    EXPECT_TRUE(*s.data.get("list") == rt::Value(sparse));  // holes stay holes
+    EXPECT_TRUE(s.data.get("nothing")->isNull());
+    EXPECT_EQ(num(s.data, Mfo::kConvertedKey), 1);
+    EXPECT_EQ(num(diskPrimary(), "money"), 500);
+    EXPECT_EQ(s.loaded_iterator, 1);
+
+    s.data.set("money", 20);
+    ASSERT_TRUE(s.flush());
+    seedEntry("zelko", rt::Object{{"money", 777}});
+    EXPECT_EQ(num(run().getLocal("zelko").data, "money"), 20);
+}
+
+TEST_F(Merges, OneReserveIsMergedAndBothAreDeleted) {
+    struct Case {
+        const char* what;
+        int secondAfterFirstSeconds;  // modification time of reserve 2 relative to reserve 1
+        bool firstReadable;
+        double merged;  // "gift" after the open
+    } cases[] = {
+        {"equal times: the first", 0, true, 1},
+        {"second newer", 5, true, 2},
+        {"first newer", -5, true, 1},
+        {"first unreadable", -5, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        process.reset();
+        std::filesystem::remove_all(tmp.path());
+        MyFileObject& fresh = open();
+        fresh.data.set("money", 10);
+        ASSERT_TRUE(fresh.flush());
+        process.reset();
+
+        if (c.firstReadable) seedReserve(1, rt::Object{{"gift", 1}, {"money", 11}});
+        else ASSERT_EQ(disk.write("zelko_reserve1", "ZKVO\x01\x00"), rt::StorageErrorKind::None);
+        seedReserve(2, rt::Object{{"gift", 2}});
+        auto base = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        setTime("zelko_reserve1", base);
+        setTime("zelko_reserve2", base + std::chrono::seconds(c.secondAfterFirstSeconds));
+
+        MyFileObject& s = open();
+        EXPECT_EQ(num(s.data, "gift"), c.merged);
+        EXPECT_EQ(num(s.data, "money"), c.merged == 1 ? 11 : 10);
+        EXPECT_EQ(s.loaded_iterator, 3);  // the merge flushed
+        EXPECT_EQ(num(diskPrimary(), "gift"), c.merged);
+        EXPECT_FALSE(disk.exists("zelko_reserve1"));
+        EXPECT_FALSE(disk.exists("zelko_reserve2"));
+    }
+}
+
+TEST_F(Merges, NoReserveAndAConvertedCopyMeanNoFlushAtOpen) {
+    ASSERT_TRUE(open().flush());  // counter 2, ahead of the fresh secondary
+    MyFileObject& s = run().getLocal("zelko");
+    EXPECT_EQ(s.loaded_iterator, 2);
+}
+
+}  // namespace
+}  // namespace zelko::testing
