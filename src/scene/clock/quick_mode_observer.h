@@ -1,0 +1,18 @@
+#pragma once
+#include "people/observer/observer_lifetime.h"
+
+namespace zelko {
+
+// Told of every switch of the scene's quick mode.
+class QuickModeObserver {
+public:
+    virtual ~QuickModeObserver() = default;
+    virtual void quickModeUpdate(bool quickStatus) = 0;
+
+    const ObserverLifetime& observerLifetime() const { return lifetime_; }
+
+private:
+    ObserverLifetime lifetime_;
+};
+
+}  // namespace zelko
