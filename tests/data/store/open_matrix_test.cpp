@@ -103,6 +103,7 @@ TEST_F(OpenMatrix, RecoveryAndFailureTable) {
         {"old copies, same time", false, old(), old(), sameTimes, "seco", 0, 1, 1, "seco", "seco", false, false, false, true},
         {"marker lost beside counted copies", false, good(7), good(3), nullptr, "prim", 7, 7, 3, "prim", "seco", false, false, false, true},
         {"marker lost, only a secondary", false, kAbsent, good(2), nullptr, "seco", 2, 2, 2, "seco", "seco", false, false, false, true},
+        {"marker lost, primary damaged", false, kDamaged, kAbsent, nullptr, "", 1, 1, 1, "", "", false, false, false, true},
         {"initialisation fails", false, kAbsent, kAbsent, primaryWriteFails, "", 0, -1, 1, "", "", true, true, false, true},
         {"initialisation fails over old data", false, kAbsent, old(), primaryWriteFails, "seco", 0, -1, 1, "", "seco", false, false, false, true},
     };

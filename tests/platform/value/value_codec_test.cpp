@@ -67,6 +67,18 @@ TEST(ValueCodec, EveryDamagedByteAndTrailingDataFails) {
     EXPECT_EQ(r.failure, DecodeFailure::Damaged);
 }
 
+// Frames a payload with a valid header and checksum, so that only the structure is checked.
+std::string framed(const std::string& payload) {
+    std::string out = "ZKVO";
+    auto le = [&](uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    le(kValueFormatVersion, 2);
+    le(payload.size(), 4);
+    le(crc32(0L, reinterpret_cast<const unsigned char*>(payload.data()), static_cast<unsigned>(payload.size())), 4);
+    return out + payload;
+}
+
 // Random values of every kind, random bytes and random damage: decoding never crashes,
 // never succeeds on damage and always returns what was encoded.
 Value randomValue(std::mt19937_64& g, int depth) {
@@ -122,21 +134,16 @@ TEST(ValueCodec, SeededFuzz) {
             noise.replace(0, std::min<size_t>(4, noise.size()), "ZKVO");
         }
         EXPECT_FALSE(decodeValue(noise).ok());
+
+        // Noise behind a valid header reaches the structural parser: it may decode, and
+        // whatever it yields must then round-trip.
+        if (auto d = decodeValue(framed(noise)); d.ok()) {
+            EXPECT_TRUE(*decodeValue(encodeValue(*d.value)).value == *d.value);
+        }
     }
 }
 
 // A payload that passes the checksum but lies about its structure must still fail cleanly.
-std::string framed(const std::string& payload) {
-    std::string out = "ZKVO";
-    auto le = [&](uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    le(kValueFormatVersion, 2);
-    le(payload.size(), 4);
-    le(crc32(0L, reinterpret_cast<const unsigned char*>(payload.data()), static_cast<unsigned>(payload.size())), 4);
-    return out + payload;
-}
-
 TEST(ValueCodec, ForgedPayloadsFailWithoutCrashing) {
     const std::string cases[] = {
         std::string("\x05\xFF\xFF\xFF\x7F", 5),          // array claiming a huge length
