@@ -1,0 +1,103 @@
+#include "platform/sdl/desktop_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/runtime/runtime.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/ttf_text_metrics.h"
+#include "platform/sound/sound_system.h"
+
+namespace rt::sdl {
+namespace {
+
+// Longest sleep: short while sounds play, so their completions are seen in time.
+constexpr double kIdleWaitMs = 1000;
+constexpr double kSoundWaitMs = 20;
+// Tweens between frames are stepped at least this often.
+constexpr double kTweenStepMs = 1000.0 / 60;
+
+std::runtime_error sdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+DesktopApp::DesktopApp(Runtime& runtime, DesktopOptions options)
+    : runtime_(runtime), options_(std::move(options)), input_(runtime) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFailure("cannot open the display");
+    try {
+        auto fonts = FontSet::japanese();
+        TtfTextMetrics::installJapanese();
+
+        // The stage at its own size, or smaller to fit the screen.
+        const double sw = runtime_.stage().stageWidth, sh = runtime_.stage().stageHeight;
+        double scale = 1;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            scale = std::min({1.0, 0.95 * usable.w / sw, 0.95 * usable.h / sh});
+        const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) throw sdlFailure("cannot create the window");
+        target_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!target_) throw sdlFailure("cannot create a renderer for the window");
+        renderer_ = std::make_unique<Renderer>(target_, std::move(fonts));
+        int shownW = w, shownH = h;
+        SDL_GetWindowSize(window_, &shownW, &shownH);
+        input_.setWindowSize(shownW, shownH);
+    } catch (...) {
+        if (target_) SDL_DestroyRenderer(target_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+}
+
+DesktopApp::~DesktopApp() {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int DesktopApp::run() {
+    present();
+    while (!runtime_.exitRequested() && !input_.closeRequested()) {
+        wait();
+        const int64_t frames = runtime_.frameCount();
+        runtime_.pump();
+        if (SoundSystem::exists()) SoundSystem::current().poll();
+        const bool redraw = input_.takeRedraw();
+        if ((runtime_.frameCount() != frames || redraw) && !input_.minimised()) present();
+    }
+    return runtime_.exitCode();
+}
+
+void DesktopApp::wait() {
+    const double now = runtime_.clock().nowMs();
+    double due = now + ((SoundSystem::exists() && SoundSystem::current().playingCount() > 0) ? kSoundWaitMs : kIdleWaitMs);
+    for (double t : {runtime_.nextFrameAt(), runtime_.timers().nextDue(), input_.nextDueMs()}) {
+        if (t >= 0) due = std::min(due, t);
+    }
+    if (runtime_.tweens().anyPlaying()) due = std::min(due, now + kTweenStepMs);
+    const int timeout = static_cast<int>(std::ceil(std::max(0.0, due - now)));
+
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout)) {
+        do {
+            input_.handle(e, runtime_.clock().nowMs());
+        } while (SDL_PollEvent(&e));
+    }
+    input_.update(runtime_.clock().nowMs());
+}
+
+void DesktopApp::present() {
+    renderer_->drawFrame(runtime_.stage(), options_.background);
+    SDL_RenderPresent(target_);
+}
+
+}  // namespace rt::sdl
