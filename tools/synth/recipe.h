@@ -4,6 +4,23 @@
 #include <string>
 #include <vector>
 
+// A sound recipe is a JSON object:
+//
+//   rate 44100, stereo false, tempo 60 (beats per minute: at 60 a beat is a second, which suits
+//   effects), beats (the length; else the end of the longest track), intro 0 (seconds of silence
+//   before the first beat: a music that loops from a start offset begins with that much), loop false
+//   (tails wrap round to the first beat so the loop is seamless), peak 0.8 (the loudest sample),
+//   reverb [room, damping, wet] (0.6, 0.4, 0.25), seed 1.
+//   instruments: name -> object with the fields of Instrument below ("vibrato": [rate, depth, delay],
+//   "echo": [seconds, feedback, mix], "note": the pitch of an "x" hit, "like": another instrument
+//   whose keys this one starts from). Shared instruments come from a library file.
+//   patterns: name -> note text. tracks: [{inst, notes (note text), play ("A B*2 C^-5": patterns,
+//   repeats and transpositions in semitones), at (start beat), transpose, velocity}].
+//
+// Note text: tokens separated by spaces; "C4", "F#3" or "Bb5" a note, "C4,E4,G4" a chord, "x" a hit
+// at the instrument's own pitch, "r" a rest; ":1/2" or ":0.25" sets the length in beats (kept for the
+// following tokens), "@0.6" the velocity of that token; "|" marks bars and is ignored.
+
 namespace synth {
 
 // A recipe that cannot be read; the message says where.

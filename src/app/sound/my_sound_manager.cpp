@@ -112,6 +112,10 @@ void MySoundManager::setBGMLevel(double level) {
 
 // ---- effects
 
+bool MySoundManager::startedEarlier(const MySound* a, const MySound* b) {
+    return a->lastPlayTime != b->lastPlayTime ? a->lastPlayTime < b->lastPlayTime : a->startSeq < b->startSeq;
+}
+
 void MySoundManager::stopSE(MySound& s) {
     s.stop();
     cacheSEArray_.erase(s.namae);
@@ -125,11 +129,8 @@ void MySoundManager::playSE(const std::string& name) {
     s.start(false);
     if (cacheSEArray_.count(name)) return;
     if (static_cast<int32_t>(cacheSEArray_.size()) >= cacheSEMax) {
-        auto oldest = std::min_element(cacheSEArray_.begin(), cacheSEArray_.end(), [](const auto& a, const auto& b) {
-            const MySound& x = *a.second;
-            const MySound& y = *b.second;
-            return x.lastPlayTime != y.lastPlayTime ? x.lastPlayTime < y.lastPlayTime : x.startSeq < y.startSeq;
-        });
+        auto oldest = std::min_element(cacheSEArray_.begin(), cacheSEArray_.end(),
+                                       [](const auto& a, const auto& b) { return startedEarlier(a.second, b.second); });
         stopSE(*oldest->second);
     }
     cacheSEArray_[name] = &s;
@@ -148,9 +149,18 @@ void MySoundManager::chudanSEAll() {
     }
 }
 
+// The interruption took every effect out of the recent set; the resumed ones go back in, oldest
+// first, so that no more than five distinct effects sound at once afterwards either.
 void MySoundManager::rePlaySEAll() {
     if (suspended()) return;
-    for (auto* s : seOrder_) s->resume();
+    std::vector<MySound*> resumed;
+    for (auto* s : seOrder_)
+        if (s->chudanFlg == 1) resumed.push_back(s);
+    std::sort(resumed.begin(), resumed.end(), startedEarlier);
+    for (auto* s : resumed) {
+        s->resume();
+        cacheSEArray_[s->namae] = s;
+    }
 }
 
 void MySoundManager::volOffSE() { mute(seOrder_, true); }

@@ -69,6 +69,8 @@ private:
                     double startMs, int32_t plays, double volume);
     // Makes `name` current and starts it, unless it is unknown or already current.
     MySound* chooseBGM(const std::string& name);
+    // Orders by the last start: Unix time, then the start sequence within one millisecond.
+    static bool startedEarlier(const MySound* a, const MySound* b);
     void stopSE(MySound& s);
     void mute(const std::vector<MySound*>& sounds, bool muted);
     void onFrame();

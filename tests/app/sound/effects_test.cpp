@@ -95,5 +95,36 @@ TEST_F(EffectPlayer, GainAboveOneReachesTheDevice) {
     EXPECT_FLOAT_EQ(gain("LevelupSound"), 1.5f);
 }
 
+// The interruption empties the recent set; without putting the resumed effects back, five
+// resumed and five new ones would sound together.
+TEST_F(EffectPlayer, ResumedEffectsCountAmongTheFiveRecentOnes) {
+    start();
+    MainSound& s = *sound;
+    s.clickSE();
+    run(10);
+    s.coinSE();
+    run(10);
+    s.openSE();
+    run(10);
+    s.closeSE();
+    run(10);
+    s.selectSE();
+    sound->volumeHandler(0);
+    EXPECT_EQ(player().recentCount(), 0u);
+    run(100);
+    sound->volumeHandler(1);
+    EXPECT_EQ(player().recentCount(), 5u);
+    EXPECT_DOUBLE_EQ(position("ClickSound"), 40);
+    s.buildSE();
+    EXPECT_EQ(device->voices().size(), 5u);
+    EXPECT_FALSE(sounding("ClickSound"));  // still the oldest start
+    s.upSE();
+    s.downSE();
+    s.addSE();
+    s.cancelSE();
+    EXPECT_EQ(device->voices().size(), 5u);
+    EXPECT_FALSE(sounding("SelectSound"));
+}
+
 }  // namespace
 }  // namespace zelko
