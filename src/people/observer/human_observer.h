@@ -6,7 +6,7 @@ namespace zelko {
 class HumanGenerator;
 
 // An observer of a `HumanGenerator`: the characters and the people manager.
-class HumanObserver {
+class HumanObserver : public ObserverLifetime {
 public:
     virtual ~HumanObserver() = default;
 
@@ -14,11 +14,6 @@ public:
     virtual void update(HumanGenerator& generator) = 0;
     // The field's cells changed.
     virtual void updateMAP() = 0;
-
-    const ObserverLifetime& observerLifetime() const { return lifetime_; }
-
-private:
-    ObserverLifetime lifetime_;
 };
 
 }  // namespace zelko

@@ -3,9 +3,9 @@
 
 namespace zelko {
 
-// A token that lives exactly as long as the object holding it. Observer lists keep plain
-// pointers together with a watch on this token, so an observer destroyed without
-// unregistering is skipped instead of called. A copy gets a token of its own.
+// The base of observer interfaces: a token that lives exactly as long as the observer. Observer
+// lists keep plain pointers together with a watch on this token, so an observer destroyed
+// without unregistering is skipped instead of called. A copy gets a token of its own.
 class ObserverLifetime {
 public:
     ObserverLifetime() : token_(std::make_shared<char>(0)) {}

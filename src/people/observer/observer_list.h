@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "people/observer/observer_lifetime.h"
+
 namespace zelko {
 
-// An ordered list of observers held by plain pointer. T offers `observerLifetime()`; entries
+// An ordered list of observers held by plain pointer. T is an `ObserverLifetime`; entries
 // whose observer was destroyed are skipped and pruned. Notification walks the list as it
 // stood when it began: an observer removed meanwhile is still told, one added is not.
 template <class T>
@@ -15,7 +17,7 @@ public:
     // Appends, also when the observer is listed already.
     void add(T& observer) {
         prune();
-        entries_.push_back({&observer, observer.observerLifetime().watch()});
+        entries_.push_back({&observer, static_cast<const ObserverLifetime&>(observer).watch()});
     }
     // Appends unless the observer is listed already.
     void addOnce(T& observer) {

@@ -4,15 +4,10 @@
 namespace zelko {
 
 // Told of every switch of the scene's quick mode.
-class QuickModeObserver {
+class QuickModeObserver : public ObserverLifetime {
 public:
     virtual ~QuickModeObserver() = default;
     virtual void quickModeUpdate(bool quickStatus) = 0;
-
-    const ObserverLifetime& observerLifetime() const { return lifetime_; }
-
-private:
-    ObserverLifetime lifetime_;
 };
 
 }  // namespace zelko

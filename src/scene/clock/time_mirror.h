@@ -6,15 +6,10 @@ namespace zelko {
 class TimeKeeper;
 
 // A clock face told after every game minute and at the start of every night.
-class TimeMirror {
+class TimeMirror : public ObserverLifetime {
 public:
     virtual ~TimeMirror() = default;
     virtual void mirroring(TimeKeeper& keeper) = 0;
-
-    const ObserverLifetime& observerLifetime() const { return lifetime_; }
-
-private:
-    ObserverLifetime lifetime_;
 };
 
 }  // namespace zelko
