@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/asset_library.h"
 #include "platform/base/int32.h"
+#include "platform/base/trace.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sound/sound_system.h"
 
@@ -35,8 +37,18 @@ void MySound::applyVolume() {
 
 void MySound::play(double fromMs, int32_t plays) {
     auto& system = rt::SoundSystem::current();
-    if (!data_) data_ = system.sound(asset);
     if (channel_) channel_->stop();
+    channel_.reset();
+    if (!data_) {
+        // A missing sound is a build fault: it is traced and the game plays on without it.
+        try {
+            data_ = system.sound(asset);
+        } catch (const rt::AssetError& e) {
+            rt::trace(e.what());
+            playFlg = 0;
+            return;
+        }
+    }
     channelPlays_ = plays;
     channel_ = system.play(data_, fromMs, plays, volume());
     channel_->onComplete([this] { onPlaysEnded(); });

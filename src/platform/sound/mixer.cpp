@@ -15,7 +15,7 @@ double startFrame(const SoundData& d, double startMs) {
 Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain) {
     double from = startFrame(*data, startMs);
     VoiceId id = nextId_++;
-    voices_.push_back(Voice{id, std::move(data), from, from, std::max(plays, 1), gain, false});
+    voices_.push_back(Voice{id, std::move(data), from, from, std::max(plays, 1), gain, gain, false});
     return id;
 }
 
@@ -28,7 +28,7 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
 void Mixer::setGain(VoiceId id, float gain) {
-    if (auto* v = find(id)) v->gain = gain;
+    if (auto* v = find(id)) v->target = gain;
 }
 
 double Mixer::positionMs(VoiceId id) const {
@@ -52,7 +52,13 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
     const double step = static_cast<double>(d.sampleRate) / rate_;
     const float* s = d.samples.data();
     const int ch = d.channels;
+    // The whole gain range in kGainRampFrames, smaller changes sooner.
+    const float glide = 2.5f / kGainRampFrames;
     for (int i = 0; i < frames; ++i) {
+        if (v.gain != v.target) {
+            float delta = v.target - v.gain;
+            v.gain = std::fabs(delta) <= glide ? v.target : v.gain + std::copysign(glide, delta);
+        }
         while (v.cursor >= end) {
             if (--v.playsLeft <= 0 || v.loopStart >= end) {
                 v.cursor = end;

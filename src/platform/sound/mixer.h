@@ -8,12 +8,15 @@
 namespace rt {
 
 // The float mixer behind the desktop device: voices at any rate, mono or stereo, resampled
-// linearly to the output rate, summed with their gains and clipped to 16-bit stereo.
+// linearly to the output rate, summed with their gains and clipped to 16-bit stereo. A voice
+// starts at its gain; later changes glide (the whole range in kGainRampFrames) so that mutes and
+// fade steps do not click.
 // Not thread-safe: the device serialises calls against its audio thread.
 class Mixer {
 public:
     using VoiceId = AudioDevice::VoiceId;
     static constexpr int kChannels = 2;
+    static constexpr int kGainRampFrames = 64;
 
     explicit Mixer(int sampleRate = 44100) : rate_(sampleRate) {}
     int sampleRate() const { return rate_; }
@@ -36,7 +39,8 @@ private:
         double cursor;      // source frame
         double loopStart;   // source frame each play starts from
         int playsLeft;
-        float gain;
+        float gain;    // now
+        float target;  // where the gain is gliding to
         bool done;
     };
     Voice* find(VoiceId id);

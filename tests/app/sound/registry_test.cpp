@@ -6,6 +6,7 @@
 #include "app/sound/my_sound_manager.h"
 #include "app/sound/sound_master.h"
 #include "app/sound/sound_table.h"
+#include "platform/base/trace.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sound/sound_system.h"
 #include "sound_fixture.h"
@@ -61,6 +62,22 @@ TEST(SoundRegistry, RegistrationIgnoresEmptyAndTakenNamesAndBoundsItsNumbers) {
     m.playBGM("nothing");
     EXPECT_EQ(system.playingCount(), 0u);
     EXPECT_EQ(m.nowBGM(), "");
+}
+
+TEST(SoundRegistry, AMissingSoundIsTracedAndPlaysNothing) {
+    rt::Runtime runtime(std::make_unique<rt::VirtualClock>());
+    rt::SoundSystem system;
+    testing::FakeSoundHost host;
+    MySoundManager m(host);
+    m.addSE("ghost", "NoSuchSound", 0, 1, 1);
+    std::vector<std::string> lines;
+    auto previous = rt::setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
+    m.playSE("ghost");
+    rt::setTraceSink(previous);
+    EXPECT_EQ(m.se("ghost")->playFlg, 0);
+    EXPECT_EQ(system.playingCount(), 0u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("NoSuchSound"), std::string::npos);
 }
 
 }  // namespace

@@ -44,7 +44,14 @@ TEST(Mixer, GainAboveOneScalesTheSignal) {
     std::vector<int16_t> out(2 * 16);
     mixer.render(out.data(), 16);
     EXPECT_NEAR(out[0], 0.5 * 32767, 2);
+    // A change glides instead of jumping, and arrives within the ramp.
     mixer.setGain(id, 0.0f);
+    std::vector<int16_t> ramp(2 * Mixer::kGainRampFrames);
+    mixer.render(ramp.data(), Mixer::kGainRampFrames);
+    EXPECT_GT(ramp[0], 0.45 * 32767);
+    EXPECT_LT(ramp[0], 0.5 * 32767);
+    for (int i = 1; i < Mixer::kGainRampFrames; ++i) EXPECT_LE(ramp[2 * i], ramp[2 * i - 2]);
+    EXPECT_EQ(ramp.back(), 0);
     mixer.render(out.data(), 16);
     EXPECT_EQ(out[0], 0);
     EXPECT_FALSE(mixer.finished(id));
