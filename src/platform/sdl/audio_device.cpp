@@ -6,9 +6,9 @@
 
 #include "platform/base/trace.h"
 
-namespace rt {
+namespace rt::sdl {
 
-class SdlAudioDevice::Lock {
+class AudioDevice::Lock {
 public:
     explicit Lock(uint32_t device) : device_(device) {
         if (device_) SDL_LockAudioDevice(device_);
@@ -23,7 +23,7 @@ private:
     uint32_t device_;
 };
 
-SdlAudioDevice::SdlAudioDevice() : mixer_(44100) {
+AudioDevice::AudioDevice() : mixer_(44100) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         trace(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
         return;
@@ -33,7 +33,7 @@ SdlAudioDevice::SdlAudioDevice() : mixer_(44100) {
     want.format = AUDIO_S16SYS;
     want.channels = Mixer::kChannels;
     want.samples = 1024;
-    want.callback = &SdlAudioDevice::callback;
+    want.callback = &AudioDevice::callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_) {
@@ -44,46 +44,46 @@ SdlAudioDevice::SdlAudioDevice() : mixer_(44100) {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
+AudioDevice::~AudioDevice() {
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioDevice::callback(void* self, uint8_t* stream, int len) {
-    auto& mixer = static_cast<SdlAudioDevice*>(self)->mixer_;
+void AudioDevice::callback(void* self, uint8_t* stream, int len) {
+    auto& mixer = static_cast<AudioDevice*>(self)->mixer_;
     mixer.render(reinterpret_cast<int16_t*>(stream), len / static_cast<int>(sizeof(int16_t) * Mixer::kChannels));
 }
 
-AudioDevice::VoiceId SdlAudioDevice::start(std::shared_ptr<const SoundData> data, double startMs, int plays,
+rt::AudioDevice::VoiceId AudioDevice::start(std::shared_ptr<const SoundData> data, double startMs, int plays,
                                            float gain) {
     Lock lock(device_);
     return mixer_.start(std::move(data), startMs, plays, gain);
 }
 
-void SdlAudioDevice::setGain(VoiceId id, float gain) {
+void AudioDevice::setGain(VoiceId id, float gain) {
     Lock lock(device_);
     mixer_.setGain(id, gain);
 }
 
-double SdlAudioDevice::positionMs(VoiceId id) const {
+double AudioDevice::positionMs(VoiceId id) const {
     Lock lock(device_);
     return mixer_.positionMs(id);
 }
 
-bool SdlAudioDevice::finished(VoiceId id) const {
+bool AudioDevice::finished(VoiceId id) const {
     Lock lock(device_);
     return mixer_.finished(id);
 }
 
-void SdlAudioDevice::release(VoiceId id) {
+void AudioDevice::release(VoiceId id) {
     Lock lock(device_);
     mixer_.release(id);
 }
 
-void SdlAudioDevice::releaseAll() {
+void AudioDevice::releaseAll() {
     Lock lock(device_);
     mixer_.releaseAll();
 }
 
-}  // namespace rt
+}  // namespace rt::sdl

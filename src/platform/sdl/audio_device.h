@@ -4,17 +4,17 @@
 #include "platform/sound/audio_device.h"
 #include "platform/sound/mixer.h"
 
-namespace rt {
+namespace rt::sdl {
 
 // The desktop's audio output: the float mixer pulled by SDL's audio thread at 44100 Hz stereo.
 // Every call from the game thread holds SDL's audio lock. When no output opens (`open()` is
 // false) nothing advances; the program then keeps the null device instead.
-class SdlAudioDevice final : public AudioDevice {
+class AudioDevice final : public rt::AudioDevice {
 public:
-    SdlAudioDevice();
-    ~SdlAudioDevice() override;
-    SdlAudioDevice(const SdlAudioDevice&) = delete;
-    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+    AudioDevice();
+    ~AudioDevice() override;
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool open() const { return device_ != 0; }
 
@@ -33,4 +33,4 @@ private:
     uint32_t device_ = 0;
 };
 
-}  // namespace rt
+}  // namespace rt::sdl
