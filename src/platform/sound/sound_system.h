@@ -41,7 +41,8 @@ public:
                                        double gain = 1);
     // Stops every playback; no completion handler runs.
     void stopAll();
-    // Ends the playbacks whose last play is over and runs their completion handlers.
+    // Ends the playbacks whose last play is over and runs their completion handlers. The game's
+    // sound player calls it from its frame step.
     void poll();
 
     size_t playingCount() const { return channels_.size(); }
