@@ -79,8 +79,11 @@ TEST(TableRow, CellConversions) {
     for (const Case& c : cases) {
         TableRow row = TableRow::cells({c.cell, "x"});
         EXPECT_EQ(row.intAt(0), c.asInt) << '"' << c.cell << '"';
-        if (std::isnan(c.asReal)) EXPECT_TRUE(std::isnan(row.realAt(0))) << '"' << c.cell << '"';
-        else EXPECT_DOUBLE_EQ(row.realAt(0), c.asReal) << '"' << c.cell << '"';
+        if (std::isnan(c.asReal)) {
+            EXPECT_TRUE(std::isnan(row.realAt(0))) << '"' << c.cell << '"';
+        } else {
+            EXPECT_DOUBLE_EQ(row.realAt(0), c.asReal) << '"' << c.cell << '"';
+        }
     }
     TableRow row = TableRow::cells({"5"});
     EXPECT_EQ(row.intAt(3), 0);
