@@ -13,6 +13,7 @@
 #include "data/records/object_factory.h"
 #include "data/tables/table_names.h"
 #include "data/tables/tables.h"
+#include "data/unlocks/master_data_reset.h"
 #include "data/unlocks/unlock_status_manager.h"
 #include "platform/assets/asset_library.h"
 
@@ -21,12 +22,7 @@ namespace {
 
 class MasterData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Tables::resetInstance();
-        ObjectFactory::clearCaches();
-        CharFactory::clearCaches();
-        UnlockStatusManager::resetInstance();
-    }
+    static void SetUpTestSuite() { resetMasterData(); }
     static const Table& table(std::string_view name) { return Tables::getInstance().table(name); }
     static int32_t rows(std::string_view name) { return static_cast<int32_t>(table(name).size()) - 1; }
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "data/records/object_factory.h"
-#include "data/tables/fixture_tables.h"
+#include "data/unlocks/master_data_reset.h"
 #include "platform/base/game_error.h"
 
 namespace zelko {
@@ -14,15 +13,11 @@ namespace {
 class UnlockTest : public ::testing::Test {
 protected:
     void use(std::string kaihou) {
-        testing::useFixtureTables({{"kaihouMasta", std::move(kaihou)}});
-        ObjectFactory::clearCaches();
-        UnlockStatusManager::resetInstance();
+        resetMasterData([kaihou = std::move(kaihou)](std::string_view name) {
+            return name == "kaihouMasta" ? kaihou : std::string();
+        });
     }
-    void TearDown() override {
-        Tables::resetInstance();
-        ObjectFactory::clearCaches();
-        UnlockStatusManager::resetInstance();
-    }
+    void TearDown() override { resetMasterData(); }
     UnlockStatusManager& m() { return UnlockStatusManager::getInstance(); }
 };
 
