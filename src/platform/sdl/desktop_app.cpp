@@ -23,11 +23,28 @@ constexpr double kTweenStepMs = 1000.0 / 60;
 
 std::runtime_error sdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
+// Starts SDL video on the session's display. Without one SDL would fall back to an invisible
+// offscreen window, so that counts as a failure; SDL_VIDEODRIVER, when set, is taken as it stands.
+void openVideo() {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* x11 = SDL_getenv("DISPLAY");
+    if (!chosen && !wayland && !x11) throw std::runtime_error("no display found (DISPLAY and WAYLAND_DISPLAY are unset)");
+    if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw sdlFailure(std::string("cannot open the display ") + (chosen ? chosen : wayland ? wayland : x11));
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && driver != "x11" && driver != "wayland") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display found (SDL fell back to its \"" + driver + "\" video driver)");
+    }
+}
+
 }  // namespace
 
 DesktopApp::DesktopApp(Runtime& runtime, DesktopOptions options)
     : runtime_(runtime), options_(std::move(options)), input_(runtime) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFailure("cannot open the display");
+    openVideo();
     try {
         auto fonts = FontSet::japanese();
         TtfTextMetrics::installJapanese();

@@ -1,12 +1,13 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/geometry.h"
 
 namespace rt::sdl {
 
 // The stage fitted into an output area with its aspect kept: scaled as large as fits and
-// centred, the rest left as bars.
+// centred on whole pixels (so unscaled art stays sharp), the rest left as bars.
 struct Letterbox {
     double scale = 1, offsetX = 0, offsetY = 0;
     double stageWidth = 640, stageHeight = 960;
@@ -18,7 +19,8 @@ struct Letterbox {
         stageWidth = std::max(stageWidth, 1.0);
         stageHeight = std::max(stageHeight, 1.0);
         const double s = std::min(outWidth / stageWidth, outHeight / stageHeight);
-        return {s, (outWidth - stageWidth * s) / 2, (outHeight - stageHeight * s) / 2, stageWidth, stageHeight};
+        return {s, std::floor((outWidth - stageWidth * s) / 2), std::floor((outHeight - stageHeight * s) / 2), stageWidth,
+                stageHeight};
     }
 
     Matrix stageToOutput() const { return {scale, 0, 0, scale, offsetX, offsetY}; }

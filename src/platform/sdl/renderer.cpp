@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -110,6 +111,7 @@ void Renderer::drawNode(const DisplayObject& o, const Matrix& parent, const Colo
     const ColorTransform ct = parentColor.concat(own);
     if (ct.alphaMultiplier == 0 && ct.alphaOffset <= 0) return;  // nothing below can show
     const Matrix m = parent * o.localMatrix();
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
 
     std::optional<SDL_Rect> saved;
     const auto& mask = o.mask();
@@ -139,6 +141,7 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, const ColorTransform& 
         vertices_[i] = {fpoint(m.apply({v.x, v.y})), transformed(ct, v.r, v.g, v.b, v.a), {0, 0}};
         opaque = opaque && vertices_[i].color.a == 255;
     }
+    if (outsideClip(vertices_.data(), vertices_.size())) return;
     // Opaque triangles need no blending, which the software renderer draws much faster.
     if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
@@ -173,6 +176,7 @@ void Renderer::drawQuad(SDL_Texture* tex, const Rect& r, const Matrix& m, SDL_Co
                              {fpoint(m.apply({r.right(), r.bottom()})), color, {1, 1}},
                              {fpoint(m.apply({r.x, r.bottom()})), color, {0, 1}}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (outsideClip(v, 4)) return;
     SDL_RenderGeometry(target_, tex, v, 4, indices, 6);
 }
 
@@ -240,7 +244,10 @@ Renderer::TextEntry& Renderer::textEntry(const TextField& t, double scale) {
                            surface->h / ratio};
             Texture tex(SDL_CreateTextureFromSurface(target_, surface));
             SDL_FreeSurface(surface);
-            if (!tex) continue;
+            if (!tex) {
+                trace(std::string("Renderer: cannot make a texture of text \"") + p.text + "\": " + SDL_GetError());
+                continue;
+            }
             SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
             e.pieces.push_back({std::move(tex), box, p.format.color});
@@ -262,6 +269,18 @@ bool Renderer::pushClip(const Rect& r, std::optional<SDL_Rect>& saved) {
 void Renderer::restoreClip(const std::optional<SDL_Rect>& saved) {
     clip_ = saved;
     applyClip();
+}
+
+bool Renderer::outsideClip(const SDL_Vertex* v, size_t n) const {
+    if (!clip_ || n == 0) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    return x1 < clip_->x || y1 < clip_->y || x0 > clip_->x + clip_->w || y0 > clip_->y + clip_->h;
 }
 
 void Renderer::applyClip() { SDL_RenderSetClipRect(target_, clip_ ? &*clip_ : nullptr); }

@@ -95,6 +95,8 @@ private:
     bool pushClip(const Rect& r, std::optional<SDL_Rect>& saved);
     void restoreClip(const std::optional<SDL_Rect>& saved);
     void applyClip();
+    // Whether the vertices lie wholly outside the clip (off-screen art is skipped).
+    bool outsideClip(const SDL_Vertex* v, size_t n) const;
     void sweep();
 
     SDL_Renderer* target_;

@@ -15,8 +15,9 @@ TEST(LetterboxTest, FitsTheStageAndMapsPointsBack) {
         {640, 960, 1, 0, 0, {100, 200}, {100, 200}},
         {1280, 960, 1, 320, 0, {320, 0}, {0, 0}},             // bars left and right
         {640, 480, 0.5, 160, 0, {480, 480}, {640, 960}},      // bars left and right, halved
-        {1125, 2436, 1125.0 / 640, 0, 374.25, {562.5, 1218}, {320, 480}},  // bars above and below
-        {1125, 2436, 1125.0 / 640, 0, 374.25, {0, 0}, {0, -374.25 * 640 / 1125}},  // in a bar: off the stage
+        {1125, 2436, 1125.0 / 640, 0, 374, {562.5, 1217.75}, {320, 480}},  // bars above and below, on whole pixels
+        {1125, 2436, 1125.0 / 640, 0, 374, {0, 0}, {0, -374 * 640 / 1125.0}},  // in a bar: off the stage
+        {641, 960, 1, 0, 0, {0.5, 0}, {0.5, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
