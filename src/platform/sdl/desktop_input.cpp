@@ -9,6 +9,8 @@
 namespace rt::sdl {
 
 void DesktopInput::setWindowSize(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
     const Stage& stage = runtime_.stage();
     box_ = Letterbox::fit(width, height, stage.stageWidth, stage.stageHeight);
 }
@@ -37,10 +39,15 @@ void DesktopInput::handle(const SDL_Event& e, double nowMs) {
         case SDL_MOUSEWHEEL:
             wheel(e.wheel, nowMs);
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            finger(e.tfinger);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             ctrl_ = (e.key.keysym.mod & KMOD_CTRL) != 0;
-            if (!ctrl_ && pinching_) endPinch();
+            if (!ctrl_ && pinching_ && wheelPinch_) endPinch();
             break;
         case SDL_WINDOWEVENT:
             window(e.window);
@@ -58,17 +65,53 @@ void DesktopInput::wheel(const SDL_MouseWheelEvent& w, double nowMs) {
     double notches = w.preciseY;
     if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
     if (notches == 0) return;
-    pinchCentre_ = toStage(w.mouseX, w.mouseY);
+    if (pinching_ && !wheelPinch_) return;  // fingers are pinching
     if (!pinching_) {
-        pinching_ = true;
-        runtime_.input().gesture(GesturePhase::Begin, 1, pinchCentre_);
+        beginPinch(toStage(w.mouseX, w.mouseY));
+        wheelPinch_ = true;
     }
+    pinchCentre_ = toStage(w.mouseX, w.mouseY);
     lastNotchAt_ = nowMs;
     runtime_.input().gesture(GesturePhase::Update, std::pow(kPinchPerNotch, notches), pinchCentre_);
 }
 
+void DesktopInput::finger(const SDL_TouchFingerEvent& f) {
+    const Point at{f.x * windowWidth_, f.y * windowHeight_};
+    auto it = fingers_.find(f.fingerId);
+    if (f.type == SDL_FINGERUP) {
+        if (it == fingers_.end()) return;
+        fingers_.erase(it);
+        if (pinching_ && !wheelPinch_) endPinch();
+        return;
+    }
+    if (it == fingers_.end()) {
+        if (f.type != SDL_FINGERDOWN || fingers_.size() == 2) return;
+        it = fingers_.emplace(f.fingerId, at).first;
+    }
+    it->second = at;
+    if (fingers_.size() != 2) return;
+    const Point a = fingers_.begin()->second, b = std::next(fingers_.begin())->second;
+    const double distance = std::hypot(a.x - b.x, a.y - b.y);
+    const Point centre = toStage((a.x + b.x) / 2, (a.y + b.y) / 2);
+    if (!pinching_ || wheelPinch_) {
+        if (pinching_) endPinch();
+        beginPinch(centre);
+    } else if (fingerDistance_ > 0 && distance > 0) {
+        pinchCentre_ = centre;
+        runtime_.input().gesture(GesturePhase::Update, distance / fingerDistance_, centre);
+    }
+    fingerDistance_ = distance;
+}
+
+void DesktopInput::beginPinch(Point centre) {
+    pinching_ = true;
+    wheelPinch_ = false;
+    pinchCentre_ = centre;
+    runtime_.input().gesture(GesturePhase::Begin, 1, centre);
+}
+
 void DesktopInput::update(double nowMs) {
-    if (pinching_ && nowMs >= lastNotchAt_ + kPinchIdleMs) endPinch();
+    if (pinching_ && wheelPinch_ && nowMs >= lastNotchAt_ + kPinchIdleMs) endPinch();
 }
 
 void DesktopInput::endPinch() {

@@ -129,6 +129,30 @@ TEST_F(DesktopInputTest, CtrlWheelPinchesAtTheMouseAndEndsOnCtrlUpOrWhenIdle) {
     EXPECT_THAT(log, ElementsAre("begin 1000 at 50,50", "update 1100 at 50,50", "end 1000 at 50,50"));
 }
 
+TEST_F(DesktopInputTest, TwoFingersPinchBetweenThemUntilOneLifts) {
+    // Window 1280 by 960: a finger at (0.25 + x / 1280, y / 960) is at stage (x, y).
+    auto finger = [&](Uint32 type, SDL_FingerID id, double stageX, double stageY) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>((320 + stageX) / 1280);
+        e.tfinger.y = static_cast<float>(stageY / 960);
+        input.handle(e, 0);
+    };
+    finger(SDL_FINGERDOWN, 7, 100, 100);
+    finger(SDL_FINGERMOTION, 7, 100, 120);  // one finger: no gesture
+    finger(SDL_FINGERDOWN, 9, 100, 220);    // 100 apart
+    finger(SDL_FINGERMOTION, 9, 100, 270);  // 150 apart
+    finger(SDL_FINGERDOWN, 11, 300, 300);   // a third finger is not followed
+    finger(SDL_FINGERMOTION, 11, 400, 400);
+    finger(SDL_FINGERUP, 11, 400, 400);
+    finger(SDL_FINGERMOTION, 7, 100, 195);  // 75 apart
+    finger(SDL_FINGERUP, 9, 100, 270);
+    finger(SDL_FINGERMOTION, 7, 100, 100);
+    EXPECT_THAT(log, ElementsAre("begin 1000 at 100,170", "update 1500 at 100,195", "update 500 at 100,233",
+                                 "end 1000 at 100,233"));
+}
+
 TEST_F(DesktopInputTest, MinimiseRestoreAndCloseBecomeLifecycleEventsOnce) {
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_MINIMIZED);
