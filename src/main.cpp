@@ -7,6 +7,8 @@
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sdl/audio_device.h"
+#include "platform/sound/sound_system.h"
 #include "platform/sdl/desktop_app.h"
 
 // The desktop program. Until the game's entry object exists it shows the test card; each tap
@@ -15,6 +17,8 @@ int main() {
     try {
         rt::Runtime runtime(std::make_unique<rt::SystemClock>());
         rt::sdl::DesktopApp app(runtime);
+        rt::SoundSystem sound;  // the null device until an output opens
+        if (auto out = std::make_unique<rt::sdl::AudioDevice>(); out->open()) sound.setDevice(std::move(out));
 
         auto card = rt::AssetLibrary::instance().createClip("TestCard");
         card->stop();
