@@ -3,16 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/assets/asset_library.h"
-#include "platform/display/clip.h"
-#include "platform/display/text_field.h"
+#include "app/main/main.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sound/sound_system.h"
 #include "platform/sdl/desktop_app.h"
+#include "services/offline/offline_services.h"
 
-// The desktop program. Until the game's entry object exists it shows the test card; each tap
-// on its button flips the card and the button to their other frame and counts in the label.
+// The desktop program: the entry object on a window, with the offline services until the
+// network services exist.
 int main() {
     try {
         rt::Runtime runtime(std::make_unique<rt::SystemClock>());
@@ -20,20 +19,12 @@ int main() {
         rt::SoundSystem sound;  // the null device until an output opens
         if (auto out = std::make_unique<rt::sdl::AudioDevice>(); out->open()) sound.setDevice(std::move(out));
 
-        auto card = rt::AssetLibrary::instance().createClip("TestCard");
-        card->stop();
-        runtime.stage().addChild(card);
-        auto* button = card->findAs<rt::Clip>("btn");
-        if (!button) throw std::runtime_error("TestCard has no clip \"btn\"");
-        button->stop();
-        int taps = 0;
-        button->listen(rt::kClick, card, [&taps, card = card.get(), button](rt::Event&) {
-            ++taps;
-            card->gotoAndStop(taps % 2 ? "tapped" : "wait");
-            button->gotoAndStop(taps % 2 + 1);
-            if (auto* label = card->findAs<rt::TextField>("label_txt")) label->setText(std::to_string(taps) + " 回タップしました");
-        });
-        return app.run();
+        zelko::OfflineServices services;
+        auto game = zelko::Main::create(runtime, services);
+        int code = app.run();
+        game->removeFromParent();
+        game.reset();
+        return code;
     } catch (const std::exception& e) {
         std::cerr << "zelko: " << e.what() << "\n";
         return 1;
