@@ -240,3 +240,27 @@ TEST_F(LifecycleTest, ExitAddsThePlayTimeFlushesAndEnds) {
 
 }  // namespace
 }  // namespace zelko::testing
+
+namespace zelko::testing {
+namespace {
+
+// After 2038 a Unix time in seconds no longer fits 32 bits; the absence is still measured.
+TEST_F(LifecycleTest, AbsencesAreMeasuredAfter2038) {
+    runtime->virtualClock().shiftUnix(int64_t{15} * 365 * 24 * 3600 * 1000);  // 2041
+    ASSERT_GT(runtime->clock().unixMs() / 1000, int64_t{2147483647});
+    start();
+    untilStarted();
+    toGame();
+    runtime->sendDeactivate();
+    EXPECT_EQ(num("lastAppData"), static_cast<double>(runtime->clock().unixMs() / 1000));
+    away(10);
+    runtime->sendActivate();
+    EXPECT_NE(main->gameScene, nullptr);
+    runtime->sendDeactivate();
+    away(900);
+    runtime->sendActivate();
+    EXPECT_EQ(main->gameScene, nullptr);
+}
+
+}  // namespace
+}  // namespace zelko::testing
