@@ -28,6 +28,14 @@ bool missing(const rt::Object& o, std::string_view key) {
     return !v || v->isNull();
 }
 
+// A total kept as a 32-bit integer; it wraps as the stored form does instead of overflowing.
+template <size_t N>
+int32_t sum32(const std::array<int32_t, N>& counts) {
+    double total = 0;
+    for (int32_t n : counts) total += n;
+    return rt::toInt32(total);
+}
+
 constexpr std::string_view kRankKeys[] = {"factoryLv", "sewingLv", "laundryLv", "groundLv",
                                           "electroLv", "bathLv",   "shokudoLv"};
 
@@ -106,16 +114,10 @@ void SAVEDATA::_load() {
     lastHistory_ = storedNumber(data_.get("last_history"));
     for (size_t i = 0; i < kSkills; ++i) skillLv_[i] = storedIntAt(data_.get("skillLv"), i);
 
-    human_ = 0;
-    for (size_t k = 0; k < kKinds; ++k) {
-        havePrisoners_[k] = storedIntAt(data_.get("have_prisoners"), k);
-        human_ += havePrisoners_[k];
-    }
-    kanshuNum_ = 0;
-    for (size_t k = 0; k < kKinds; ++k) {
-        haveKanshu_[k] = storedIntAt(data_.get("have_kanshu"), k);
-        kanshuNum_ += haveKanshu_[k];
-    }
+    for (size_t k = 0; k < kKinds; ++k) havePrisoners_[k] = storedIntAt(data_.get("have_prisoners"), k);
+    human_ = sum32(havePrisoners_);
+    for (size_t k = 0; k < kKinds; ++k) haveKanshu_[k] = storedIntAt(data_.get("have_kanshu"), k);
+    kanshuNum_ = sum32(haveKanshu_);
 
     computeUniqueBonus();
     if (!fields_[0])
@@ -271,7 +273,7 @@ void SAVEDATA::setMoney(double value) {
 }
 
 void SAVEDATA::addExp(int32_t value) {
-    expPool_ += value;
+    expPool_ = rt::toInt32(static_cast<double>(expPool_) + value);
     auto curve = ObjectFactory::getExpMasta();
     const int32_t need = curve ? curve->getMustExp(myLv_) : 0;
     if (myLv_ >= MAX_LV) return;
@@ -310,8 +312,7 @@ int32_t SAVEDATA::haveKanshu(int32_t kind) const {
 void SAVEDATA::setPrisoner(int32_t kind, int32_t count) {
     if (kind < 0 || kind >= kKinds) return;
     havePrisoners_[static_cast<size_t>(kind)] = std::clamp(count, 0, PRISONER_HAVE_MAX_LIMIT);
-    human_ = 0;
-    for (int32_t n : havePrisoners_) human_ += n;
+    human_ = sum32(havePrisoners_);
     computeUseCapacity();
     computeViolence();
     overflowCheck();
@@ -328,8 +329,7 @@ int32_t SAVEDATA::getPrisonerLv(int32_t kind) const {
 void SAVEDATA::setKanshu(int32_t kind, int32_t count) {
     if (kind < 0 || kind >= kKinds) return;
     haveKanshu_[static_cast<size_t>(kind)] = std::max(count, 0);
-    kanshuNum_ = 0;
-    for (int32_t n : haveKanshu_) kanshuNum_ += n;
+    kanshuNum_ = sum32(haveKanshu_);
     computePressure();
     notify(false);
 }

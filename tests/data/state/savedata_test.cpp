@@ -126,6 +126,11 @@ TEST_F(StateTest, SettersClamp) {
     EXPECT_EQ(s.haveKanshu(2), 5000);
     s.setKanshu(2, -3);
     EXPECT_EQ(s.haveKanshu(2), 0);
+    s.setKanshu(1, 2147483647);  // the total wraps as a stored integer would
+    s.setKanshu(2, 1);
+    EXPECT_EQ(s.kanshu_num(), -2147483647 - 1);
+    s.setKanshu(1, 0);
+    s.setKanshu(2, 0);
     EXPECT_EQ(s.havePrisoner(40), 0);
 
     s.setSkillLv(1, 4);
@@ -346,11 +351,13 @@ TEST_F(StateTest, AChangedStateSurvivesSaveAndReopenKeyForKey) {
     }
     for (int32_t sk = 1; sk <= 5; ++sk) s.setSkillLv(sk, sk);
     s.addExp(1 << 20);  // a level and its bonus
+    s.addExp(17);
     build(1, 0, "Room", 2);
     build(2, 1, "Toilet", 1);
     s.addCompMission(*MissionFactory::getBuildMission(2, 1, 1));
     s.addCompMission(*MissionFactory::getDayMission(1, 1));
     s.addCompMission(*MissionFactory::getContainMission(2, 1));
+    for (int32_t row = 3; row <= 6; ++row) s.addCompMission(*MissionFactory::getBuildMission(row, 1, 1));
     s.saveWithMissions({MissionFactory::getMoneyMission(1, 900, 2, 3)});
     const rt::Object written = store().data;
 
@@ -359,7 +366,7 @@ TEST_F(StateTest, AChangedStateSurvivesSaveAndReopenKeyForKey) {
     EXPECT_EQ(b.money(), 123456.75);
     EXPECT_EQ(b.days(), 42);
     EXPECT_EQ(b.myLv(), 10);
-    EXPECT_EQ(b.exp_pool(), 0);
+    EXPECT_EQ(b.exp_pool(), 17);
     EXPECT_EQ(b.levelupBonus(), 1000);
     EXPECT_EQ(b.stress(), 6);
     EXPECT_EQ(b.normaCompLv(), 2);
@@ -385,6 +392,10 @@ TEST_F(StateTest, AChangedStateSurvivesSaveAndReopenKeyForKey) {
     EXPECT_EQ(log.getToiletLog(), (std::vector<int32_t>{0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(log.getDayMissionLog(), (std::vector<int32_t>{0, 1, 0}));
     EXPECT_EQ(log.getContainLog(), (std::vector<int32_t>{0, 0}));  // index 2 is past the flags
+    EXPECT_EQ(log.getFoodLog(), (std::vector<int32_t>{0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(log.getMedicalLog(), (std::vector<int32_t>{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(log.getKanshuLog(), 1);
+    EXPECT_EQ(log.getBirdLog(), 1);
     ASSERT_EQ(b.loadMission().size(), 1u);
     EXPECT_EQ(b.loadMission()[0]->getMokuhyouLv(), 900);
     EXPECT_EQ(store().data, written);

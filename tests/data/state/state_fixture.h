@@ -48,7 +48,8 @@ inline std::map<std::string, std::string, std::less<>> stateTables() {
     t["employeeMasta"] = "新人,100,20\r先輩,250,60";
     t["containMissionDB"] = "K,収容,h,CONTAIN,20,c,a\rK,収容,h,CONTAIN,40,c,a";
     t["dayMissionDB"] = "K,日,h,DAY,10,c,a\rK,日,h,DAY,30,c,a\rK,日,h,DAY,100,c,a";
-    t["buildMissionDB"] = "K,牢屋,h,Room,2,XXXをランクZZZ,a\rP,トイレ,h,Toilet,1,XXX,a";
+    t["buildMissionDB"] = "K,牢屋,h,Room,2,XXXをランクZZZ,a\rP,トイレ,h,Toilet,1,XXX,a\rK,看守,h,Kanshu,1,c,a\r"
+                          "K,鳥,h,Bird,1,c,a\rP,ご飯,h,Food,2,c,a\rK,医務,h,Medical,5,c,a";
     t["moneyMissionDB"] = "N,貯金,XXX円,MONEY,0,XXX円,a";
     t["rewardMissionDB"] = "N,売上,XXX円,REWARD,0,XXX円,a";
     return t;
