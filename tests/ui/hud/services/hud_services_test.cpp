@@ -75,7 +75,8 @@ TEST(HudFakes, PopupsHandBackOnceAndRecordWhatTheyAreGiven) {
     FakeDailyOrder plan(log);
     EXPECT_EQ(plan.popupKind(), PopupKind::DailyOrder);
     FakeFooter footer(log);
-    footer.update(holder);
+    holder.addObserver(footer);  // a popup observer and a game-state observer at once
+    holder.notifyObservers();
     EXPECT_TRUE(log.has("footer.update"));
 }
 
