@@ -116,6 +116,21 @@ TEST_F(StateTest, RoomsAndUnlockedSlotsKeepTheirLevelAndAreCountedInTheWalk) {
     EXPECT_FALSE(s.haveOverTwoRoom());
 }
 
+TEST_F(StateTest, ASaveWritesTheMarkedSlotClearsItsMarkAndHandsOutNewLists) {
+    SAVEDATA& s = loaded();
+    auto oldList = s.getFieldData()[4];
+    auto slot = oldList->slots()[6];
+    slot->setClass("Toilet");
+    slot->setLevel(2);
+    slot->overWriteFlg = true;
+    s._save();
+    EXPECT_FALSE(slot->overWriteFlg);
+    EXPECT_NE(s.getFieldData()[4], oldList);
+    EXPECT_EQ(s.getFieldData()[4]->slots()[6]->getClass(), "Toilet");
+    EXPECT_EQ(s.getBuildCounting("Toilet"), 1);
+    EXPECT_EQ(s.getRoomNum("Toilet"), 1);
+}
+
 TEST_F(StateTest, SettersClamp) {
     SAVEDATA& s = loaded();
     s.setPrisoner(1, 1000);
