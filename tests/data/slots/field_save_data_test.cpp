@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/slots/unique_id.h"
+#include "platform/base/game_error.h"
 
 namespace zelko {
 namespace {
@@ -41,6 +42,7 @@ TEST(FieldSaveDataTest, TheLimitEndsTheWalkAndTheCursorStaysAtTheEnd) {
 
     auto past = FieldSaveData({std::make_shared<SlotData>()}, 8);  // a limit above the list
     EXPECT_EQ(walked(past).size(), 1u);
+    EXPECT_THROW(past.next(), rt::GameError);  // never a read past the list
 }
 
 TEST(FieldSaveDataTest, UsableSlotsMakeThirtyEight) {
