@@ -70,7 +70,8 @@ EventDispatcher::~EventDispatcher() {
     for (auto& e : table_->entries) e->dead = true;
 }
 
-Subscription EventDispatcher::listen(const std::string& type, Handler handler, int priority, bool useCapture) {
+std::shared_ptr<detail::ListenerEntry> EventDispatcher::add(const std::string& type, Handler handler, int priority,
+                                                             bool useCapture) {
     auto e = std::make_shared<detail::ListenerEntry>();
     e->type = type;
     e->priority = priority;
@@ -78,20 +79,18 @@ Subscription EventDispatcher::listen(const std::string& type, Handler handler, i
     e->handler = std::move(handler);
     e->table = table_;
     table_->insert(e);
-    return Subscription(std::move(e));
+    return e;
+}
+
+Subscription EventDispatcher::listen(const std::string& type, Handler handler, int priority, bool useCapture) {
+    return Subscription(add(type, std::move(handler), priority, useCapture));
 }
 
 void EventDispatcher::listen(const std::string& type, std::weak_ptr<const void> owner, Handler handler,
                              int priority, bool useCapture) {
-    auto e = std::make_shared<detail::ListenerEntry>();
-    e->type = type;
-    e->priority = priority;
-    e->capture = useCapture;
-    e->handler = std::move(handler);
+    auto e = add(type, std::move(handler), priority, useCapture);
     e->owned = true;
     e->owner = std::move(owner);
-    e->table = table_;
-    table_->insert(std::move(e));
 }
 
 bool EventDispatcher::hasListener(const std::string& type) const {

@@ -68,6 +68,7 @@ protected:
     void invokeListeners(Event& event, bool capture);
 
 private:
+    std::shared_ptr<detail::ListenerEntry> add(const std::string& type, Handler handler, int priority, bool useCapture);
     std::shared_ptr<detail::ListenerTable> table_;
 };
 
