@@ -75,6 +75,7 @@ void Main::boot() {
     rt::Device& device = runtime_.device();
     device.quality = "low";
     if (isIOS()) device.keepAwake = true;
+    runtime_.input().setMode(rt::InputMode::Gesture);  // the game scene's camera takes touch points
     listeners_.push_back(runtime_.app().listen(rt::kActivate, [this](rt::Event&) { _active(); }));
     listeners_.push_back(runtime_.app().listen(rt::kDeactivate, [this](rt::Event&) { _chudan(); }));
     listeners_.push_back(runtime_.app().listen(rt::kExiting, [this](rt::Event&) { exitApp(); }));

@@ -1,6 +1,7 @@
 #include "platform/runtime/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/container.h"
 #include "platform/display/stage.h"
@@ -119,9 +120,35 @@ void Input::touchUp(int touchId, Point p) {
 }
 
 void Input::gesture(GesturePhase phase, double scale, Point centre) {
+    if (mode_ == InputMode::TouchPoint) {
+        pinchTouches(phase, scale, centre);
+        return;
+    }
     auto target = targetAt(centre);
     GestureEvent e(phase, scale, centre);
     target->dispatch(e);
+}
+
+void Input::pinchTouches(GesturePhase phase, double scale, Point centre) {
+    constexpr double kStartRadius = 100;
+    auto at = [&](double side) { return Point{centre.x + side * pinchRadius_, centre.y}; };
+    switch (phase) {
+        case GesturePhase::Begin:
+            pinchRadius_ = kStartRadius;
+            touchDown(kPinchTouchA, at(-1));
+            touchDown(kPinchTouchB, at(1));
+            break;
+        case GesturePhase::Update:
+            if (!touching(kPinchTouchA)) pinchTouches(GesturePhase::Begin, 1, centre);
+            if (scale > 0 && std::isfinite(scale)) pinchRadius_ *= scale;
+            touchMove(kPinchTouchA, at(-1));
+            touchMove(kPinchTouchB, at(1));
+            break;
+        case GesturePhase::End:
+            touchUp(kPinchTouchA, at(-1));
+            touchUp(kPinchTouchB, at(1));
+            break;
+    }
 }
 
 }  // namespace rt

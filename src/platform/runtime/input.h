@@ -44,6 +44,12 @@ public:
     double stageX, stageY;
 };
 
+// How a two-finger pinch reaches the game: as gesture events, or as two touch points that the
+// game reads itself (their ids are kPinchTouchA and kPinchTouchB, about the pinch's centre).
+enum class InputMode { Gesture, TouchPoint };
+inline constexpr int kPinchTouchA = 1001;
+inline constexpr int kPinchTouchB = 1002;
+
 // Routes raw touches on the stage to display objects: hit testing honours visible,
 // mouseEnabled and mouseChildren (alpha 0 still takes touches) and masks.
 class Input {
@@ -53,7 +59,12 @@ public:
     void touchDown(int touchId, Point stagePoint);
     void touchMove(int touchId, Point stagePoint);
     void touchUp(int touchId, Point stagePoint);
+    // A pinch from the backend: a gesture event in Gesture mode, two moving touches in
+    // TouchPoint mode.
     void gesture(GesturePhase phase, double scale, Point centre);
+
+    InputMode mode() const { return mode_; }
+    void setMode(InputMode m) { mode_ = m; }
 
     // The object a touch at this stage point would target (null: the stage itself).
     DisplayObject* hitTarget(Point stagePoint) const;
@@ -66,8 +77,11 @@ private:
     };
     std::shared_ptr<DisplayObject> targetAt(Point p) const;
     void updateOver(Touch& t, int touchId, Point p, const std::shared_ptr<DisplayObject>& target);
+    void pinchTouches(GesturePhase phase, double scale, Point centre);
     std::shared_ptr<Stage> stage_;
     std::map<int, Touch> touches_;
+    InputMode mode_ = InputMode::Gesture;
+    double pinchRadius_ = 0;
 };
 
 }  // namespace rt

@@ -96,3 +96,31 @@ TEST(Input, ClickOnlyWhenReleasedOnThePressTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Input, PinchAsGestureOrAsTwoTouchPoints) {
+    rt::HeadlessRuntime r;
+    std::vector<std::string> seen;
+    auto g = r.stage().listen(rt::kGesture, [&](rt::Event& e) {
+        seen.push_back("gesture " + std::to_string(static_cast<rt::GestureEvent&>(e).scale));
+    });
+    auto p = r.stage().listen(rt::kMove, [&](rt::Event& e) {
+        auto& t = static_cast<rt::TouchEvent&>(e);
+        seen.push_back("move " + std::to_string(t.touchId) + " " + std::to_string(static_cast<int>(t.stageX)));
+    });
+    r.input().gesture(rt::GesturePhase::Update, 2, {320, 480});
+    EXPECT_EQ(seen, (std::vector<std::string>{"gesture 2.000000"}));
+
+    seen.clear();
+    r.input().setMode(rt::InputMode::TouchPoint);
+    r.input().gesture(rt::GesturePhase::Begin, 1, {320, 480});
+    r.input().gesture(rt::GesturePhase::Update, 1.5, {320, 480});
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 1001 170", "move 1002 470"}));
+    EXPECT_TRUE(r.input().touching(rt::kPinchTouchA));
+    r.input().gesture(rt::GesturePhase::End, 1, {320, 480});
+    EXPECT_FALSE(r.input().touching(rt::kPinchTouchA));
+    EXPECT_FALSE(r.input().touching(rt::kPinchTouchB));
+}
+
+}  // namespace
