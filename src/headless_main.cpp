@@ -1,0 +1,77 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/main/main.h"
+#include "platform/base/trace.h"
+#include "platform/browser/browser.h"
+#include "platform/runtime/headless_runtime.h"
+#include "platform/scenario/scenario.h"
+#include "platform/sdl/ttf_text_metrics.h"
+#include "platform/sound/sound_system.h"
+#include "services/offline/offline_services.h"
+
+// Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
+//   zelko_headless SCENARIO [--data DIR] [--quiet]
+// Shots are written relative to the working folder. The game's store lives in DIR (default: a
+// new folder under the system's temporary folder).
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc < 2) {
+        std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--quiet]\n";
+        return 2;
+    }
+    fs::path scenario = argv[1];
+    fs::path data;
+    bool quiet = false;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data" && i + 1 < argc) data = argv[++i];
+        else if (a == "--quiet") quiet = true;
+        else {
+            std::cerr << "zelko_headless: unknown option " << a << "\n";
+            return 2;
+        }
+    }
+    try {
+        std::ifstream in(scenario);
+        if (!in) throw std::runtime_error(scenario.string() + ": cannot be read");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto steps = rt::parseScenario(text.str(), scenario.string());
+
+        if (data.empty()) {
+            std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
+            if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
+            data = tmpl;
+        }
+        fs::create_directories(data);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        if (quiet) rt::setTraceSink([](std::string_view) {});
+        rt::setUrlOpener([](const std::string& url) {
+            rt::trace("browser: " + url);
+            return true;
+        });
+
+        rt::HeadlessRuntime runtime;
+        rt::sdl::TtfTextMetrics::installJapanese();
+        rt::SoundSystem sound;
+        zelko::OfflineServices services;
+        auto game = zelko::Main::create(runtime, services);
+        rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout);
+        auto failures = runner.run(steps, scenario.string());
+        game->removeFromParent();
+        game.reset();
+        for (const auto& f : failures) std::cerr << f << "\n";
+        std::cout << scenario.filename().string() << ": " << (steps.size() - failures.size()) << " passed, "
+                  << failures.size() << " failed\n";
+        return failures.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zelko_headless: " << e.what() << "\n";
+        return 1;
+    }
+}

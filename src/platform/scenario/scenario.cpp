@@ -1,0 +1,154 @@
+#include "platform/scenario/scenario.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "platform/base/game_error.h"
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
+#include "platform/sdl/offscreen.h"
+
+namespace rt {
+namespace {
+
+// Commands and the number of arguments each takes (min, max).
+const std::map<std::string, std::pair<size_t, size_t>>& commands() {
+    static const std::map<std::string, std::pair<size_t, size_t>> c = {
+        {"frames", {1, 1}},         {"wait", {1, 1}},          {"tap", {1, 1}},           {"tapat", {2, 2}},
+        {"press", {2, 2}},          {"move", {2, 2}},          {"release", {2, 2}},       {"hold", {2, 2}},
+        {"until-visible", {1, 2}},  {"expect-visible", {1, 1}}, {"expect-hidden", {1, 1}}, {"expect-text", {1, 99}},
+        {"expect-frame", {2, 2}},   {"expect-label", {2, 2}},  {"deactivate", {0, 0}},    {"activate", {0, 0}},
+        {"exiting", {0, 0}},        {"shot", {1, 1}},          {"dump", {0, 1}},
+    };
+    return c;
+}
+
+double number(const std::string& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw GameError("\"" + s + "\" is not a number");
+    return v;
+}
+
+void dumpTree(std::ostream& out, const DisplayObject& o, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << (o.name.empty() ? "(unnamed)" : o.name) << " ["
+        << o.className();
+    if (auto* c = dynamic_cast<const Clip*>(&o)) out << " " << c->currentFrame() << "/" << c->totalFrames();
+    if (auto* t = dynamic_cast<const TextField*>(&o)) out << " \"" << t->text() << "\"";
+    out << "]" << (o.visible ? "" : " hidden") << "\n";
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const auto& ch : c->children()) dumpTree(out, *ch, depth + 1);
+    }
+}
+
+std::string unescape(std::string s) {
+    for (size_t i = 0; (i = s.find("\\r", i)) != std::string::npos;) s.replace(i, 2, "\r");
+    return s;
+}
+
+}  // namespace
+
+std::vector<ScenarioStep> parseScenario(const std::string& text, const std::string& file) {
+    std::vector<ScenarioStep> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int n = 0;
+    while (std::getline(in, raw)) {
+        ++n;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        auto hash = raw.find('#');
+        std::string line = raw.substr(0, hash);
+        std::istringstream words(line);
+        ScenarioStep s;
+        s.line = n;
+        if (!(words >> s.command)) continue;
+        for (std::string w; words >> w;) s.args.push_back(w);
+        auto where = [&] { return file + ":" + std::to_string(n) + ": "; };
+        auto found = commands().find(s.command);
+        if (found == commands().end()) throw GameError(where() + "unknown command \"" + s.command + "\"");
+        auto [lo, hi] = found->second;
+        if (s.args.size() < lo || s.args.size() > hi)
+            throw GameError(where() + s.command + " takes " + std::to_string(lo) +
+                            (lo == hi ? "" : " to " + std::to_string(hi)) + " arguments");
+        if (s.command == "expect-text") {
+            // The text runs to the end of the line, "#" included.
+            auto at = raw.find(s.args[0], raw.find(s.command) + s.command.size()) + s.args[0].size();
+            s.rest = at < raw.size() ? raw.substr(at + 1) : "";
+        }
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
+
+std::vector<std::string> ScenarioRunner::run(const std::vector<ScenarioStep>& steps, const std::string& file) {
+    std::vector<std::string> failures;
+    for (const auto& s : steps) {
+        std::string where = file + ":" + std::to_string(s.line) + ": ";
+        try {
+            std::string failed = step(s);
+            if (!failed.empty()) failures.push_back(where + failed);
+        } catch (const std::exception& e) {
+            failures.push_back(where + s.command + ": " + e.what());
+            break;
+        }
+    }
+    return failures;
+}
+
+std::string ScenarioRunner::step(const ScenarioStep& s) {
+    const auto& a = s.args;
+    const std::string& c = s.command;
+    auto point = [&] { return Point{number(a[0]), number(a[1])}; };
+    auto centre = [&](const std::string& path) {
+        DisplayObject* o = runtime_.find(path);
+        if (!o) throw GameError("no node " + path);
+        Rect b = o->getBounds(&runtime_.stage());
+        return Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    if (c == "frames") runtime_.stepFrames(static_cast<int>(number(a[0])));
+    else if (c == "wait") runtime_.advanceMs(number(a[0]));
+    else if (c == "tap") {
+        if (!runtime_.tap(a[0])) throw GameError("no shown node " + a[0]);
+    } else if (c == "tapat") runtime_.tapAt(point());
+    else if (c == "press") runtime_.pressAt(point());
+    else if (c == "move") runtime_.moveTo(point());
+    else if (c == "release") runtime_.releaseAt(point());
+    else if (c == "hold") {
+        Point p = centre(a[0]);
+        runtime_.pressAt(p);
+        runtime_.advanceMs(number(a[1]));
+        runtime_.releaseAt(p);
+    } else if (c == "until-visible") {
+        int max = a.size() > 1 ? static_cast<int>(number(a[1])) : 240;
+        for (int i = 0; i < max && !runtime_.visible(a[0]); ++i) runtime_.stepFrames(1);
+        if (!runtime_.visible(a[0])) return a[0] + " was not shown within " + std::to_string(max) + " frames";
+    } else if (c == "expect-visible") {
+        if (!runtime_.visible(a[0])) return a[0] + " is not shown";
+    } else if (c == "expect-hidden") {
+        if (runtime_.visible(a[0])) return a[0] + " is shown";
+    } else if (c == "expect-text") {
+        if (!runtime_.find(a[0])) return "no node " + a[0];
+        std::string want = unescape(s.rest), got = runtime_.text(a[0]);
+        if (got != want) return a[0] + " reads \"" + got + "\", not \"" + want + "\"";
+    } else if (c == "expect-frame") {
+        int got = runtime_.frame(a[0]);
+        if (got != static_cast<int>(number(a[1]))) return a[0] + " is on frame " + std::to_string(got) + ", not " + a[1];
+    } else if (c == "expect-label") {
+        std::string got = runtime_.label(a[0]);
+        if (got != a[1]) return a[0] + " is at label \"" + got + "\", not \"" + a[1] + "\"";
+    } else if (c == "deactivate") runtime_.sendDeactivate();
+    else if (c == "activate") runtime_.sendActivate();
+    else if (c == "exiting") runtime_.sendExiting();
+    else if (c == "dump") {
+        const DisplayObject* root = a.empty() ? &runtime_.stage() : runtime_.find(a[0]);
+        if (!root) throw GameError("no node " + a[0]);
+        if (out_) dumpTree(*out_, *root, 0);
+    } else if (c == "shot") {
+        const auto& st = runtime_.stage();
+        sdl::renderToPng(st, static_cast<int>(st.stageWidth), static_cast<int>(st.stageHeight), (base_ / a[0]).string());
+    }
+    return {};
+}
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/game_error.h"
+#include "platform/display/text_field.h"
+#include "platform/runtime/headless_runtime.h"
+#include "platform/scenario/scenario.h"
+
+namespace {
+
+TEST(Scenario, ParseErrorsNameTheFileAndLine) {
+    struct Case {
+        std::string text;
+        std::string expect;
+    };
+    const std::vector<Case> cases = {
+        {"frames 1\nfly away\n", "s.txt:2: unknown command \"fly\""},
+        {"# comment\n\ntapat 10\n", "s.txt:3: tapat takes 2 arguments"},
+        {"wait\n", "s.txt:1: wait takes 1 arguments"},
+    };
+    for (const auto& c : cases) {
+        try {
+            rt::parseScenario(c.text, "s.txt");
+            ADD_FAILURE() << c.text;
+        } catch (const rt::GameError& e) {
+            EXPECT_EQ(std::string(e.what()), c.expect);
+        }
+    }
+    auto steps = rt::parseScenario("expect-text a.b  two words # kept\nframes 2 # comment\n", "s.txt");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].rest, " two words # kept");
+    EXPECT_EQ(steps[1].args, std::vector<std::string>{"2"});
+}
+
+TEST(Scenario, RunsStepsAndReportsEachFailedExpectation) {
+    rt::HeadlessRuntime r;
+    auto t = std::make_shared<rt::TextField>();
+    t->name = "label";
+    t->setText("こんにちは");
+    r.stage().addChild(t);
+    int clicks = 0;
+    auto sub = t->listen(rt::kClick, [&](rt::Event&) { t->setText("押した"); ++clicks; });
+    auto steps = rt::parseScenario(
+        "expect-text label こんにちは\n"
+        "tap label\n"
+        "expect-text label 違う\n"
+        "expect-hidden label\n"
+        "frames 3\n"
+        "tap nowhere\n"
+        "frames 1\n",
+        "s.txt");
+    rt::ScenarioRunner runner(r);
+    auto failures = runner.run(steps, "s.txt");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(r.frameCount(), 3);  // the run stopped at the impossible tap
+    EXPECT_EQ(failures, (std::vector<std::string>{"s.txt:3: label reads \"押した\", not \"違う\"",
+                                                  "s.txt:4: label is shown", "s.txt:6: tap: no shown node nowhere"}));
+}
+
+}  // namespace
