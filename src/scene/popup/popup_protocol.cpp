@@ -80,8 +80,15 @@ void PopupProtocol::threadCancel() {
     const PopupKind k = front->popupKind();
     if (k == PopupKind::Result || k == PopupKind::Talky || (k == PopupKind::Menu && menuIsPutStandby())) return;
     close_targetMarker();
+    shutdownFront();
+}
+
+void PopupProtocol::shutdownFront() {
+    IThreadObject* front = _myThread;
     front->shutdown();
-    setMyThread(nullptr);
+    // A shutdown that handed back (the plan screen's) has cleared the front already, and what
+    // its hand-back brought to the front stays there.
+    if (_myThread == front) setMyThread(nullptr);
 }
 
 bool PopupProtocol::isBusy() const {
@@ -125,9 +132,7 @@ void PopupProtocol::clearQueues() {
 }
 
 void PopupProtocol::shutdownFrontForArrival() {
-    if (!_myThread) return;
-    _myThread->shutdown();
-    setMyThread(nullptr);
+    if (_myThread) shutdownFront();
 }
 
 void PopupProtocol::waitForArrival(IThreadObject& bubble) {

@@ -90,6 +90,8 @@ public:
     void releaseTutorialPause();
 
     // --- Notices ---
+    // The usual length of a notice, in ticker frames.
+    static constexpr int32_t NOTICE_DEFAULT_FRAME = 30;
     void setNotice(const std::string& naiyou, int32_t frame);
     // Starts the loaded notice; without a newly loaded one it fails.
     void call_notice();
@@ -138,6 +140,8 @@ private:
         Rule rule;
     };
     void place(IThreadObject& popup, Rule rule);
+    // Shuts the popup in front down and clears the front, unless the shutdown handed back.
+    void shutdownFront();
     void notifyPause();
     // By day and unpaused: takes the pause and marks it as the holder's.
     bool takePauseByDay(bool& mark);

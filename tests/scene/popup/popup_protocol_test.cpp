@@ -56,6 +56,15 @@ struct Rig {
     }
 };
 
+// The plan screen: its shutdown (the cancel) hands back.
+struct HandsBackOnShutdown : FakePopup {
+    using FakePopup::FakePopup;
+    void shutdown() override {
+        log("cancel:" + tag);
+        finalize();
+    }
+};
+
 struct Scenario {
     const char* name;
     std::function<void(Rig&)> play;
@@ -185,6 +194,24 @@ const std::vector<Scenario> kScenarios = {
          EXPECT_EQ(r.front(), nullptr);
      },
      "run:result fin:result check run:talky shut:talky run:menu pause:on pause:off shut:menu"},
+
+    {"a cancel whose shutdown hands back leaves what the hand-back brought to the front",
+     [](Rig& r) {
+         r.scene->night = true;
+         HandsBackOnShutdown plan{"plan", PopupKind::DailyOrder, r.log};
+         plan.myCapture(r.scene.get());
+         r.scene->setMyThread(&plan);
+         r.scene->onCheckMission = [&] {
+             r.scene->onCheckMission = nullptr;
+             r.scene->placeMissionComplete(r.complete);
+             return true;
+         };
+         r.scene->threadCancel();
+         EXPECT_EQ(r.front(), &r.complete);
+         EXPECT_TRUE(r.complete.shown);
+         r.complete.finalize();
+     },
+     "run:plan cancel:plan fin:plan check run:complete fin:complete check"},
 
     {"hand-back functions run after the check until one brings a popup to the front",
      [](Rig& r) {
