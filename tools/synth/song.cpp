@@ -130,15 +130,23 @@ Audio renderSong(const Song& song) {
     left.resize(length);
     right.resize(length);
 
-    // Take out any offset the waves left, then set the peak.
+    // Take out any offset the waves left, then set the peak. A loop's filter starts from the
+    // state it has at the loop's end (one silent pass over the body first), so that the wrap
+    // from the last sample back to the first beat carries on without a step.
+    const size_t from = song.loop ? intro : 0;
     for (auto* ch : {&left, &right}) {
         double x1 = 0, y1 = 0;
-        for (float& s : *ch) {
-            double y = s - x1 + 0.9995 * y1;
-            x1 = s;
-            y1 = y;
-            s = static_cast<float>(y);
-        }
+        auto filter = [&](bool write) {
+            for (size_t n = from; n < length; ++n) {
+                double x = (*ch)[n];
+                double y = x - x1 + 0.9995 * y1;
+                x1 = x;
+                y1 = y;
+                if (write) (*ch)[n] = static_cast<float>(y);
+            }
+        };
+        if (song.loop) filter(false);
+        filter(true);
     }
     if (!song.loop) {
         size_t fade = std::min<size_t>(length, static_cast<size_t>(rate / 200));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -39,6 +40,26 @@ TEST(SoundRegistry, EveryRegisteredSoundIsABuiltAsset) {
             EXPECT_LE(ms, 40000);
         }
         EXPECT_GT(ms, s->startTime);
+    }
+}
+
+// A looping music plays on from its start offset after its last frame; a step there clicks once
+// per loop.
+TEST(SoundRegistry, LoopingMusicWrapsToItsStartOffsetWithoutAStep) {
+    rt::Runtime runtime(std::make_unique<rt::VirtualClock>());
+    rt::SoundSystem system;
+    for (const SoundEntry& e : soundTable()) {
+        if (!e.music || e.plays == 1) continue;
+        SCOPED_TRACE(e.name);
+        auto data = system.sound(e.asset);
+        const int ch = data->channels;
+        const auto last = data->frames() - 1;
+        const auto loopStart = std::llround(e.startMs * data->sampleRate / 1000);
+        for (int c = 0; c < ch; ++c) {
+            float step = data->samples[static_cast<size_t>(last * ch + c)] -
+                         data->samples[static_cast<size_t>(loopStart * ch + c)];
+            EXPECT_LT(std::fabs(step), 0.01f) << "channel " << c;
+        }
     }
 }
 
