@@ -18,15 +18,17 @@ FailureDialog::FailureDialog(StoreProcess& process) : process_(process) {
     art_->name = "mfo_alert_dialog";
     art_->stop();
     dialog_ = art_->findAs<rt::Clip>("dialog");
-    auto* restart = art_->find("restart_dialog");
+    restart_ = art_->find("restart_dialog");
+    done_ = art_->find("restart_dialog.done_txt");
+    failed_ = art_->find("restart_dialog.failed_txt");
     rt::DisplayObject* button = dialog_ ? dialog_->find("init_btn") : nullptr;
-    if (!dialog_ || !restart || !button) {
-        rt::trace("save store: MFO_ALERT_DIALOG lacks dialog, dialog.init_btn or restart_dialog");
+    if (!dialog_ || !restart_ || !done_ || !failed_ || !button) {
+        rt::trace("save store: MFO_ALERT_DIALOG lacks dialog, dialog.init_btn or restart_dialog with done_txt and failed_txt");
         art_.reset();
         dialog_ = nullptr;
         return;
     }
-    restart->visible = false;
+    restart_->visible = false;
     dialog_->visible = true;
     dialog_->gotoAndStop(1);
     tap_ = button->listen(rt::kClick, [this](rt::Event&) { onTap(); });
@@ -61,10 +63,9 @@ void FailureDialog::onTap() {
             reset = false;
         }
     }
-    auto* restart = art_->findAs<rt::Container>("restart_dialog");
-    restart->find("done_txt")->visible = reset;
-    restart->find("failed_txt")->visible = !reset;
-    restart->visible = true;
+    done_->visible = reset;
+    failed_->visible = !reset;
+    restart_->visible = true;
     dialog_->visible = false;
     tap_.remove();
     process_.RESET_DIALOG_FLG = 3;

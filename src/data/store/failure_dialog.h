@@ -30,6 +30,9 @@ private:
     StoreProcess& process_;
     std::shared_ptr<rt::Clip> art_;
     rt::Clip* dialog_ = nullptr;
+    rt::DisplayObject* restart_ = nullptr;
+    rt::DisplayObject* done_ = nullptr;
+    rt::DisplayObject* failed_ = nullptr;
     rt::Subscription frame_, tap_;
 };
 

@@ -73,6 +73,36 @@ TEST_F(Merges, OneReserveIsMergedAndBothAreDeleted) {
     }
 }
 
+// An entry error or a failed close while merging: nothing is merged, no reserve is deleted,
+// and the store refuses to write behind the dialog.
+TEST_F(Merges, AnErrorWhileMergingKeepsTheReservesAndRefusesWrites) {
+    struct Case {
+        const char* what;
+        void (*fault)(StoreProcess&);
+    } cases[] = {
+        {"legacy entry raises", [](StoreProcess& p) { p.objects().faults().failRead("zelko", rt::StorageErrorKind::Io); }},
+        {"closing the first reserve fails", [](StoreProcess& p) { p.files().faults().failClose("zelko_reserve1"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        process.reset();
+        std::filesystem::remove_all(tmp.path());
+        ASSERT_TRUE(open().flush());
+        process.reset();
+        seedReserve(1, rt::Object{{"gift", 1}});
+        seedReserve(2, rt::Object{{"gift", 2}});
+
+        c.fault(run());
+        MyFileObject& s = open();
+        EXPECT_TRUE(process->LESS_MEMORY_FLG);
+        EXPECT_TRUE(process->ALERT_FLG);
+        EXPECT_EQ(s.data.get("gift"), nullptr);
+        EXPECT_TRUE(disk.exists("zelko_reserve1"));
+        EXPECT_TRUE(disk.exists("zelko_reserve2"));
+        EXPECT_FALSE(s.flush());
+    }
+}
+
 TEST_F(Merges, NoReserveAndAConvertedCopyMeanNoFlushAtOpen) {
     ASSERT_TRUE(open().flush());  // counter 2, ahead of the fresh secondary
     MyFileObject& s = run().getLocal("zelko");

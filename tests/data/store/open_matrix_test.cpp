@@ -45,6 +45,14 @@ void secondaryNewer(const std::filesystem::path& dir, StoreProcess&) {
     auto base = std::filesystem::last_write_time(dir / "zelko_prim");
     std::filesystem::last_write_time(dir / "objects" / "zelko_seco", base + std::chrono::seconds(10));
 }
+void primaryNewer(const std::filesystem::path& dir, StoreProcess&) {
+    auto base = std::filesystem::last_write_time(dir / "objects" / "zelko_seco");
+    std::filesystem::last_write_time(dir / "zelko_prim", base + std::chrono::seconds(10));
+}
+void primaryNewerButItsTimeUnreadable(const std::filesystem::path& dir, StoreProcess& p) {
+    primaryNewer(dir, p);
+    p.files().faults().failStat("zelko_prim");
+}
 void sameTimes(const std::filesystem::path& dir, StoreProcess&) {
     auto base = std::filesystem::last_write_time(dir / "zelko_prim");
     std::filesystem::last_write_time(dir / "objects" / "zelko_seco", base);
@@ -101,6 +109,8 @@ TEST_F(OpenMatrix, RecoveryAndFailureTable) {
         {"old primary", false, old(), kAbsent, nullptr, "prim", 0, 1, 1, "prim", "prim", false, false, false, true},
         {"old copies, secondary newer", false, old(), old(), secondaryNewer, "seco", 0, 1, 1, "seco", "seco", false, false, false, true},
         {"old copies, same time", false, old(), old(), sameTimes, "seco", 0, 1, 1, "seco", "seco", false, false, false, true},
+        {"old copies, primary newer", false, old(), old(), primaryNewer, "prim", 0, 1, 1, "prim", "prim", false, false, false, true},
+        {"old primary newer, its time unreadable", false, old(), old(), primaryNewerButItsTimeUnreadable, "seco", 0, 1, 1, "seco", "seco", false, false, false, true},
         {"marker lost beside counted copies", false, good(7), good(3), nullptr, "prim", 7, 7, 3, "prim", "seco", false, false, false, true},
         {"marker lost, only a secondary", false, kAbsent, good(2), nullptr, "seco", 2, 2, 2, "seco", "seco", false, false, false, true},
         {"marker lost, primary damaged", false, kDamaged, kAbsent, nullptr, "", 1, 1, 1, "", "", false, false, false, true},
