@@ -24,7 +24,8 @@ DepthManager::DepthManager(std::shared_ptr<rt::DisplayObject> track, std::shared
         auto& t = static_cast<rt::TouchEvent&>(e);
         myBar->y = myDepth->globalToLocal({t.stageX, t.stageY}).y;
         clamp();
-        myMonitor->OrderDepth((MAX_Y - myBar->y + bar_pos_hosei) / DISTANCE);
+        // A thumb as tall as its track has no travel: no fraction to give.
+        if (DISTANCE != 0) myMonitor->OrderDepth((MAX_Y - myBar->y + bar_pos_hosei) / DISTANCE);
     });
 }
 

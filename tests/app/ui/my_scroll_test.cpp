@@ -222,4 +222,21 @@ TEST_F(ScrollTest, TheBarFollowsTheContentAndSetsItWhenDragged) {
     EXPECT_DOUBLE_EQ(y(), -500 + 500 * ((180 - 60 + 20) / 160.0));
 }
 
+// A thumb as tall as its track leaves the bar no travel (0 / 0): dragging over it must leave the
+// content where it is rather than at NaN.
+TEST_F(ScrollTest, ABarWithoutTravelDoesNotMoveTheContent) {
+    auto track = box(10, 200);
+    auto thumb = box(10, 200);
+    track->x = thumb->x = 300;
+    window->addChild(track);
+    window->addChild(thumb);
+    scroll = std::make_unique<MyScroll>(content, nullptr, track, thumb);
+    scroll->run();
+    ASSERT_EQ(scroll->depthManager->DISTANCE, 0);
+    content->y = -100;
+    rt::TouchEvent over(rt::kMove, true, 0, {305, 60});
+    track->dispatch(over);
+    EXPECT_EQ(y(), -100);
+}
+
 }  // namespace
