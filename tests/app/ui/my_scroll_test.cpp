@@ -191,15 +191,27 @@ TEST_F(ScrollTest, InputComesFromTheHandleWhenGiven) {
     EXPECT_EQ(y(), 50);
 }
 
-TEST_F(ScrollTest, TheBarFollowsTheContentAndSetsItWhenDragged) {
-    auto track = box(10, 200);
-    auto thumb = box(10, 40);
-    track->x = thumb->x = 300;
-    window->addChild(track);
-    window->addChild(thumb);
-    content->setMask(mask);
-    scroll = std::make_unique<MyScroll>(content, nullptr, track, thumb);
-    scroll->run();
+// A scroller with a 200-point track at x 300 and a thumb of the given height; returns the thumb.
+struct BarTest : ScrollTest {
+    std::shared_ptr<rt::Shape> track = box(10, 200);
+    std::shared_ptr<rt::Shape> withBar(double thumbHeight) {
+        auto thumb = box(10, thumbHeight);
+        track->x = thumb->x = 300;
+        window->addChild(track);
+        window->addChild(thumb);
+        content->setMask(mask);
+        scroll = std::make_unique<MyScroll>(content, nullptr, track, thumb);
+        scroll->run();
+        return thumb;
+    }
+    void moveOverTrack(double y) {
+        rt::TouchEvent over(rt::kMove, true, 0, {305, y});
+        track->dispatch(over);
+    }
+};
+
+TEST_F(BarTest, TheBarFollowsTheContentAndSetsItWhenDragged) {
+    auto thumb = withBar(40);
     auto& bar = *scroll->depthManager;
     EXPECT_EQ(bar.bar_pos_hosei, 20);
     EXPECT_EQ(bar.MIN_Y, 20);
@@ -216,26 +228,18 @@ TEST_F(ScrollTest, TheBarFollowsTheContentAndSetsItWhenDragged) {
     frames(1);
     EXPECT_EQ(thumb->y, 160);  // 180, clamped to MAX_Y - the centre offset
 
-    rt::TouchEvent over(rt::kMove, true, 0, {305, 60});
-    track->dispatch(over);
+    moveOverTrack(60);
     EXPECT_EQ(thumb->y, 60);
     EXPECT_DOUBLE_EQ(y(), -500 + 500 * ((180 - 60 + 20) / 160.0));
 }
 
 // A thumb as tall as its track leaves the bar no travel (0 / 0): dragging over it must leave the
 // content where it is rather than at NaN.
-TEST_F(ScrollTest, ABarWithoutTravelDoesNotMoveTheContent) {
-    auto track = box(10, 200);
-    auto thumb = box(10, 200);
-    track->x = thumb->x = 300;
-    window->addChild(track);
-    window->addChild(thumb);
-    scroll = std::make_unique<MyScroll>(content, nullptr, track, thumb);
-    scroll->run();
+TEST_F(BarTest, ABarWithoutTravelDoesNotMoveTheContent) {
+    withBar(200);
     ASSERT_EQ(scroll->depthManager->DISTANCE, 0);
     content->y = -100;
-    rt::TouchEvent over(rt::kMove, true, 0, {305, 60});
-    track->dispatch(over);
+    moveOverTrack(60);
     EXPECT_EQ(y(), -100);
 }
 
