@@ -1,5 +1,7 @@
 #include "app/sound/main_sound.h"
 
+#include <algorithm>
+
 #include "platform/sound/sound_system.h"
 
 namespace zelko {
@@ -59,16 +61,16 @@ void MainSound::soundSet(int32_t) {
 }
 
 void MainSound::volumeHandler(double level) {
+    // The music's level follows while sound is off too (muted, it is not heard), so that sound
+    // switched on after the day's end is not left at the last hour's level.
+    if (level > 0) soundMaster.sm.setBGMLevel(std::min(level, 1.0));
     if (soundNg == 1) return;
     if (!(level > 0)) {
         soundMaster.chudanBGM();
         soundMaster.chudanSEAll();
     } else if (level >= 1) {
-        soundMaster.sm.setBGMLevel(1);
         soundMaster.rePlayBGM();
         soundMaster.rePlaySEAll();
-    } else {
-        soundMaster.sm.setBGMLevel(level);
     }
 }
 

@@ -62,8 +62,8 @@ public:
     void seStop() { soundMaster.stopSEAll(); }
     // Applies `soundNg` (mute or unmute everything), stores it and flushes.
     void soundSet(int32_t unused = 0);
-    // Nothing while `soundNg` is 1. 0 interrupts music and effects; 1 resumes them and gives
-    // the music its full level; a level in between scales the music.
+    // 0 interrupts music and effects; 1 resumes them and gives the music its full level; a level
+    // in between scales the music. While `soundNg` is 1 only the music's level follows.
     void volumeHandler(double level = 1);
 
     // The application's suspension: interrupt everything, then stop every sound of the system.

@@ -65,6 +65,22 @@ TEST_F(Settings, VolumeHandlerDoesNothingWhileSoundIsOff) {
     EXPECT_EQ(player().bgm("daySound")->chudanFlg, 0);
 }
 
+// Sound switched off during the last hour and on again after the day's end: the music comes
+// back at full level, not at the level of the minute the sound went off.
+TEST_F(Settings, TheLastHoursLevelIsNotKeptAcrossTheSoundOffSetting) {
+    start(0);
+    sound->setMainSound(MainSound::SOUND_NO_DAY);
+    sound->volumeHandler(0.5);
+    sound->soundNg = 1;
+    sound->soundSet();
+    sound->volumeHandler(1);  // the day's end
+    sound->setMainSound(MainSound::SOUND_NO_NIGHT);
+    EXPECT_FLOAT_EQ(gain("NightSound"), 0.0f);
+    sound->soundNg = 0;
+    sound->soundSet();
+    EXPECT_FLOAT_EQ(gain("NightSound"), 1.0f);
+}
+
 TEST_F(Settings, WhileSuspendedRequestsAreDroppedAndTheMusicResumesAfter) {
     start(0);
     sound->setMainSound(MainSound::SOUND_NO_DAY);
