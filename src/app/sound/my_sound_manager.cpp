@@ -127,13 +127,17 @@ void MySoundManager::playSE(const std::string& name) {
     if (it == mySoundSEArr_.end()) return;
     MySound& s = *it->second;
     s.start(false);
-    if (cacheSEArray_.count(name)) return;
+    enterRecent(s);
+}
+
+void MySoundManager::enterRecent(MySound& s) {
+    if (cacheSEArray_.count(s.namae)) return;
     if (static_cast<int32_t>(cacheSEArray_.size()) >= cacheSEMax) {
         auto oldest = std::min_element(cacheSEArray_.begin(), cacheSEArray_.end(),
                                        [](const auto& a, const auto& b) { return startedEarlier(a.second, b.second); });
         stopSE(*oldest->second);
     }
-    cacheSEArray_[name] = &s;
+    cacheSEArray_[s.namae] = &s;
 }
 
 void MySoundManager::stopSEAll() {
@@ -150,7 +154,8 @@ void MySoundManager::chudanSEAll() {
 }
 
 // The interruption took every effect out of the recent set; the resumed ones go back in, oldest
-// first, so that no more than five distinct effects sound at once afterwards either.
+// first and by the rule of a start, so that no more than five distinct effects sound at once
+// afterwards either, counting those started while the others were interrupted.
 void MySoundManager::rePlaySEAll() {
     if (suspended()) return;
     std::vector<MySound*> resumed;
@@ -158,8 +163,9 @@ void MySoundManager::rePlaySEAll() {
         if (s->chudanFlg == 1) resumed.push_back(s);
     std::sort(resumed.begin(), resumed.end(), startedEarlier);
     for (auto* s : resumed) {
+        if (s->chudanFlg != 1) continue;  // cut meanwhile by an earlier one's return
         s->resume();
-        cacheSEArray_[s->namae] = s;
+        enterRecent(*s);
     }
 }
 

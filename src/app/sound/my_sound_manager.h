@@ -72,6 +72,9 @@ private:
     // Orders by the last start: Unix time, then the start sequence within one millisecond.
     static bool startedEarlier(const MySound* a, const MySound* b);
     void stopSE(MySound& s);
+    // Adds a started effect to the recent set; a sixth distinct one stops the one started
+    // longest ago.
+    void enterRecent(MySound& s);
     void mute(const std::vector<MySound*>& sounds, bool muted);
     void onFrame();
 

@@ -126,5 +126,29 @@ TEST_F(EffectPlayer, ResumedEffectsCountAmongTheFiveRecentOnes) {
     EXPECT_FALSE(sounding("SelectSound"));
 }
 
+// Effects started while five others are interrupted (the save overlay's own sounds) and the five
+// resumed after it: still five at most, the ones started longest ago cut.
+TEST_F(EffectPlayer, EffectsStartedDuringAnInterruptionCountWithTheResumedOnes) {
+    start();
+    MainSound& s = *sound;
+    for (auto play : {&MainSound::clickSE, &MainSound::coinSE, &MainSound::openSE, &MainSound::closeSE,
+                      &MainSound::selectSE}) {
+        (s.*play)();
+        run(10);
+    }
+    s.volumeHandler(0);
+    s.buildSE();
+    s.upSE();
+    s.downSE();
+    s.addSE();
+    s.cancelSE();
+    run(10);
+    s.volumeHandler(1);
+    EXPECT_EQ(device->voices().size(), 5u);
+    EXPECT_EQ(player().recentCount(), 5u);
+    for (const char* a : {"ClickSound", "CoinSound", "OpenSound", "CloseSound", "SelectSound"})
+        EXPECT_TRUE(sounding(a)) << a;
+}
+
 }  // namespace
 }  // namespace zelko
