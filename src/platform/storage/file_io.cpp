@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,7 +36,8 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults) {
+FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults,
+                  size_t maxBytes) {
     FileRead r;
     if (!isStorageName(name)) {
         r.error = StorageErrorKind::Other;
@@ -52,8 +54,8 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
         return r;
     }
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (r.bytes.size() < maxBytes) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxBytes - r.bytes.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             r.error = StorageErrorKind::Io;

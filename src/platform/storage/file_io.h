@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "platform/storage/storage_error.h"
 #include "platform/storage/storage_faults.h"
+#include "platform/value/value_codec.h"
 
 namespace rt {
 
@@ -18,7 +20,13 @@ struct FileRead {
     StorageErrorKind error = StorageErrorKind::None;  // None, NotFound, Io or Other
     bool closeFailed = false;                         // the bytes are still good
 };
-FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults);
+// Reads at most `maxBytes` bytes, so a huge file never fills memory.
+FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults,
+                  size_t maxBytes = SIZE_MAX);
+
+// The read bound for a file holding one saved value: one byte more than the largest encoding,
+// so an oversized file reads as damaged rather than whole.
+inline constexpr size_t kValueFileReadLimit = kValueHeaderSize + kMaxValuePayload + 1;
 
 // Writes `name + ".tmp"`, syncs it, renames it over `name` and syncs the directory, so the
 // file holds either its old or its new bytes whatever happens. Returns None, Write or Close.

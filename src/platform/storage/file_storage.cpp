@@ -20,7 +20,7 @@ FileStorage::Read FileStorage::read(const std::string& name) const {
 }
 
 FileStorage::ValueRead FileStorage::readValue(const std::string& name) const {
-    FileRead f = readFile(dir_, name, faults_);
+    FileRead f = readFile(dir_, name, faults_, kValueFileReadLimit);
     ValueRead r;
     r.closeFailed = f.closeFailed;
     r.error = f.error;

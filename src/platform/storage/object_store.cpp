@@ -31,7 +31,7 @@ ObjectStore::~ObjectStore() = default;
 ObjectEntry& ObjectStore::open(const std::string& name) {
     if (auto it = entries_.find(name); it != entries_.end()) return *it->second;
     if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
-    FileRead f = readFile(dir_, name, faults_);
+    FileRead f = readFile(dir_, name, faults_, kValueFileReadLimit);
     if (f.error != StorageErrorKind::None && f.error != StorageErrorKind::NotFound)
         throw StorageError(f.error, std::string("object store: ") + storageErrorName(f.error) + " reading entry " + name);
     if (f.closeFailed) throw StorageError(StorageErrorKind::Close, "object store: close error reading entry " + name);

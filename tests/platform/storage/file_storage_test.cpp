@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/storage/file_io.h"
+#include "platform/storage/object_store.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/value/value_codec.h"
 
@@ -97,6 +99,24 @@ TEST_F(FileStorageTest, FailedWritesKeepThePreviousFile) {
 
     EXPECT_EQ(files.writeValue("a", bigger), StorageErrorKind::None);
     EXPECT_TRUE(*files.readValue("a").value == bigger);
+}
+
+// Reads stop at their bound, and a save file or entry larger than any saved value is damage:
+// it is never read whole into memory.
+TEST_F(FileStorageTest, OversizedFilesAreReadOnlyUpToTheBound) {
+    ASSERT_EQ(files.write("small", std::string(1000, 'x')), StorageErrorKind::None);
+    EXPECT_EQ(readFile(files.directory(), "small", files.faults(), 100).bytes.size(), 100u);
+
+    const std::string header = encodeValue(saved).substr(0, kValueHeaderSize);
+    FileStorage objectFiles(tmp.path() / "objects");
+    for (FileStorage* dir : {&files, &objectFiles}) {
+        ASSERT_EQ(dir->write("huge", header), StorageErrorKind::None);
+        std::filesystem::resize_file(dir->directory() / "huge", uintmax_t{1} << 30);  // sparse
+    }
+    auto r = files.readValue("huge");
+    EXPECT_FALSE(r.value);
+    EXPECT_EQ(r.error, StorageErrorKind::Other);
+    EXPECT_TRUE(ObjectStore(objectFiles.directory()).open("huge").data.empty());
 }
 
 TEST_F(FileStorageTest, FaultsMatchByNameOrEveryName) {
