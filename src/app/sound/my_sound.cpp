@@ -144,7 +144,9 @@ void MySound::beginFadeOut(int32_t msec) {
         fadeVolumes.push_back(fadeSteps > 0 ? from * (fadeSteps - i) / fadeSteps : 0.0);
     fadeFlg = 1;
     fadeStep = 0;
-    fadeSlice = channel_ ? static_cast<int64_t>(std::floor(channel_->position() / 100)) : 0;
+    // An interrupted music goes on from where it stopped.
+    double at = channel_ ? channel_->position() : chudan_position;
+    fadeSlice = static_cast<int64_t>(std::floor(at / 100));
 }
 
 bool MySound::stepFade() {

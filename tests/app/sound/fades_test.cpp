@@ -53,6 +53,20 @@ TEST_F(Fades, AFadeKeepsItsPlaceAcrossAnInterruptionAndWaitsWhileMuted) {
     EXPECT_NEAR(gain("DaySound"), 0.6, 1e-6);
 }
 
+// Faded out while interrupted, the music takes its first step a slice after where it resumes.
+TEST_F(Fades, AFadeOutOfAnInterruptedMusicCountsFromWhereItStopped) {
+    start();
+    sound->setMainSound(MainSound::SOUND_NO_DAY);
+    run(1010);
+    sound->volumeHandler(0);
+    sound->soundMaster.stopFadeBGM(500);
+    sound->volumeHandler(1);
+    run(50);  // position 1060: still the slice it stopped in
+    EXPECT_FLOAT_EQ(gain("DaySound"), 1.0f);
+    run(50);  // 1110
+    EXPECT_NEAR(gain("DaySound"), 0.8, 1e-6);
+}
+
 TEST_F(Fades, FadesTooShortForAStepTakeEffectAtOnce) {
     start();
     sound->soundMaster.playFadeBGM("nightSound", 50);
