@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/util/number_text.h"
+#include "platform/base/game_error.h"
 #include "platform/base/int32.h"
 #include "platform/browser/browser.h"
 #include "platform/display/clip.h"
@@ -58,8 +59,21 @@ double MyUtil::_absXY(rt::Point p, rt::Point q) {
 
 int32_t MyUtil::_abs2pt(double a, double b) { return rt::toInt32(std::fabs(a - b)); }
 
+namespace {
+// The column count of a rectangular grid; a ragged one (a damaged footprint) is refused rather
+// than read past a row's end.
+size_t columnsOf(const MyUtil::Grid& grid, const char* op) {
+    size_t cols = grid.empty() ? 0 : grid[0].size();
+    for (size_t r = 1; r < grid.size(); ++r)
+        if (grid[r].size() != cols)
+            throw rt::GameError(std::string(op) + ": row " + std::to_string(r) + " has " +
+                                std::to_string(grid[r].size()) + " cells, the first row " + std::to_string(cols));
+    return cols;
+}
+}  // namespace
+
 MyUtil::Grid MyUtil::around2dArray(const Grid& grid) {
-    size_t rows = grid.size(), cols = rows ? grid[0].size() : 0;
+    size_t rows = grid.size(), cols = columnsOf(grid, "around2dArray");
     Grid out(cols, std::vector<int32_t>(rows));
     for (size_t i = 0; i < cols; ++i)
         for (size_t j = 0; j < rows; ++j) out[i][j] = grid[rows - 1 - j][i];
@@ -67,7 +81,7 @@ MyUtil::Grid MyUtil::around2dArray(const Grid& grid) {
 }
 
 MyUtil::Grid MyUtil::around2dArrayReverse(const Grid& grid) {
-    size_t rows = grid.size(), cols = rows ? grid[0].size() : 0;
+    size_t rows = grid.size(), cols = columnsOf(grid, "around2dArrayReverse");
     Grid out(cols, std::vector<int32_t>(rows));
     for (size_t i = 0; i < cols; ++i)
         for (size_t j = 0; j < rows; ++j) out[i][j] = grid[j][cols - 1 - i];

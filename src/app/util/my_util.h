@@ -54,6 +54,7 @@ public:
     // |a - b| with the fraction cut.
     static int32_t _abs2pt(double a, double b);
 
+    // The turns take a rectangular grid and raise a GameError for a ragged one.
     // A quarter turn clockwise: result[i][j] = input[R - 1 - j][i].
     static Grid around2dArray(const Grid& grid);
     // A quarter turn anticlockwise: result[i][j] = input[j][C - 1 - i].

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/util/utility.h"
+#include "platform/base/game_error.h"
 #include "platform/display/clip.h"
 #include "platform/runtime/headless_runtime.h"
 
@@ -126,6 +127,9 @@ TEST(MyUtilGeometry, QuarterTurns) {
     EXPECT_EQ(turned, wide);
     EXPECT_EQ(MyUtil::around2dArrayReverse(MyUtil::around2dArray(wide)), wide);
     EXPECT_TRUE(MyUtil::around2dArray(G{}).empty());
+    // A ragged grid would be read past its short row's end.
+    EXPECT_THROW(MyUtil::around2dArray(G{{1, 2}, {3}}), rt::GameError);
+    EXPECT_THROW(MyUtil::around2dArrayReverse(G{{1}, {2, 3}}), rt::GameError);
 }
 
 }  // namespace
