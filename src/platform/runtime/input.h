@@ -22,6 +22,8 @@ inline constexpr const char* kRollOver = "rollOver";
 inline constexpr const char* kRollOut = "rollOut";
 // Two-finger gesture (pinch), sent to the object under the gesture's centre; bubbles.
 inline constexpr const char* kGesture = "gesture";
+// The pointer left the stage (a desktop mouse leaving the window); sent to the stage alone.
+inline constexpr const char* kPointerLeave = "pointerLeave";
 
 class TouchEvent : public Event {
 public:
