@@ -34,9 +34,10 @@ BitMapMasta::Picture BitMapMasta::getMiniFoodImg(int32_t n) { return slot("mini_
 
 BitMapMasta::Picture BitMapMasta::getMyImage(const std::string& className, int32_t level) {
     static const char* rooms[] = {"Room", "Toilet", "Sirabe", "Study", "Medical", "Menkai", "Goraku"};
+    // Levels come from the save: below 0 they take the lowest picture, like Blank.
     if (std::find(std::begin(rooms), std::end(rooms), className) != std::end(rooms))
-        return slot(className + "_", std::min(level, 5), 0, PATTERN - 1);
-    if (className == "Kansyu") return slot("Kansyu_", std::min(level, 1), 0, PATTERN - 1);
+        return slot(className + "_", std::clamp(level, 0, 5), 0, PATTERN - 1);
+    if (className == "Kansyu") return slot("Kansyu_", std::clamp(level, 0, 1), 0, PATTERN - 1);
     if (className == "Blank") return slot("Blank_", std::clamp(level, 0, 1), 0, 2);
     return nullptr;
 }

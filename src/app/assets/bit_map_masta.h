@@ -35,7 +35,8 @@ public:
     Picture getRopeImg();
     Picture getFoodImg(int32_t n);       // 1..4
     Picture getMiniFoodImg(int32_t n);   // 0..4, 0 the empty tray
-    // Slot rooms by class key; none for the unique facilities and areas.
+    // Slot rooms by class key, the level clamped into the pictures that exist; none for the
+    // unique facilities and areas.
     Picture getMyImage(const std::string& className, int32_t level);
     Picture getBloodImg(int32_t n);         // capped at 8
     Picture getPrisonerShopImg(int32_t n);  // capped at 12

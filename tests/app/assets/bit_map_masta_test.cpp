@@ -63,7 +63,9 @@ TEST_F(CacheTest, NumbersAreCappedOrClampedPerKind) {
         {m.getSkillImg(7), "Kyoiku_4"},
         {m.getMyImage("Room", 7), "Room_5"},
         {m.getMyImage("Goraku", 2), "Goraku_2"},
+        {m.getMyImage("Room", -2), "Room_0"},  // a damaged saved level
         {m.getMyImage("Kansyu", 3), "Kansyu_1"},
+        {m.getMyImage("Kansyu", -1), "Kansyu_0"},
         {m.getMyImage("Blank", -1), "Blank_0"},
         {m.getMyImage("Blank", 4), "Blank_1"},
         {m.getMakingImg(2, 1), "F_Make_2_1"},
