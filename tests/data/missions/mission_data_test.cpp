@@ -36,12 +36,15 @@ TEST_F(MissionRewardTest, RewardsFollowTheTargetTypeAtMust600And601) {
     }
 }
 
-TEST_F(MissionRewardTest, ContainRewardIsTheExperienceBaseWithoutADraw) {
+// The draw is taken for every target type, also where the reward does not use it, so the
+// sequence of random draws does not depend on the mission.
+TEST_F(MissionRewardTest, ContainRewardIsTheExperienceBaseWhateverTheDraw) {
     save.violence = 37;
-    drawPercents({100});
+    drawPercents({150});
     auto m = MissionFactory::getContainMission(1, 2);
     EXPECT_EQ(m->getMissionType(), "CONTAIN");
     EXPECT_EQ(m->getReward(save), 37);
+    EXPECT_EQ(draws, 1);
 }
 
 TEST_F(MissionRewardTest, ANonZeroRewardIsKeptAndZeroIsDrawnAgain) {

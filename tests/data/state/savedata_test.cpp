@@ -226,6 +226,65 @@ TEST_F(StateTest, AddExpGainsOneLevelAtMostAndStopsAt99) {
     EXPECT_EQ(s.exp_pool(), 99 * 50 + 7);
 }
 
+// Keys read "as integers" cut fractions and read unreadable values as 0; keys read "as a
+// number" keep fractions; the ranks are not clamped, the level is.
+TEST_F(StateTest, StoredFormsAreReadAsIntegersOrNumbersByKey) {
+    rt::Object& d = store().data;
+    d.set("days", "12");
+    d.set("expPool", "abc");
+    d.set("levelupBonus", 12.7);
+    d.set("bathLv", 9);
+    d.set("shokudoLv", 0);
+    d.set("jailLv", 150);
+    d.set("money", "250.5");
+    d.set("last_history", 3.7);
+    d.set("stress", true);
+    d.set("lastKanshuNum", -4.9);
+    d.set("have_prisoners", rt::Array{nullptr, 2.9, "x"});
+    SAVEDATA& s = loaded();
+    const std::pair<const char*, double> cases[] = {
+        {"days", s.days()},
+        {"expPool", s.exp_pool()},
+        {"levelupBonus", s.levelupBonus()},
+        {"bathLv", s.bathLv()},
+        {"shokudoLv", s.shokudoLv()},
+        {"jailLv", s.myLv()},
+        {"money", s.money()},
+        {"last_history", s.getLastHistory()},
+        {"stress", s.stress()},
+        {"lastKanshuNum", s.lastKanshuNum()},
+        {"prisoners 1", s.havePrisoner(1)},
+        {"prisoners 2", s.havePrisoner(2)},
+    };
+    const double want[] = {12, 0, 12, 9, 0, 99, 250.5, 3.7, 1, -4, 2, 0};
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].second, want[i]) << cases[i].first;
+    EXPECT_EQ(s.human(), 2);
+}
+
+// A stored slot entry is [unused, class, level]; without a class it is a locked "Blank".
+TEST_F(StateTest, SlotEntriesReadClassAndLevelOrAnEmptyLockedSlot) {
+    // Field 5 lies past the first ten slots, so the unlock leaves it alone.
+    rt::Array field5;
+    field5.set(0, rt::Array{nullptr, "Room", 3});
+    field5.set(1, rt::Array{nullptr, nullptr, 4});
+    field5.set(2, "junk");
+    field5.set(3, rt::Array{nullptr, "Toilet"});
+    field5.set(4, rt::Array{nullptr, "Room", "2"});
+    field5.set(5, rt::Array{});
+    rt::Array fields;
+    fields.set(5, field5);
+    store().data.set("fieldContains", fields);
+    SAVEDATA& s = loaded();
+    const auto& slots = s.getFieldData()[5]->slots();
+    const std::pair<std::string, int32_t> want[] = {{"Room", 3},   {"Blank", 0}, {"Blank", 0},
+                                                    {"Toilet", 0}, {"Room", 2},  {"Blank", 0}};
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(slots[i]->getClass(), want[i].first) << "slot " << i;
+        EXPECT_EQ(slots[i]->getLevel(), want[i].second) << "slot " << i;
+        EXPECT_EQ(slots[i]->getSlotNo(), static_cast<int32_t>(i));
+    }
+}
+
 TEST_F(StateTest, AReloadNeverLowersALevelReachedInMemory) {
     SAVEDATA& s = loaded();
     s.setMyLv(12);
