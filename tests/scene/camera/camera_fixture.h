@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
@@ -36,6 +37,19 @@ struct CameraTest : ::testing::Test {
         frameSub = runtime.frames().listen(rt::kEnterFrame, [this](rt::Event&) { camera->play_loop(); });
     }
     void frames(int n = 1) { runtime.stepFrames(n); }
+    // Presses at `from`, then moves the finger by each step with a frame after each; with
+    // `liftOnLast` the finger lifts right after its last move, before that move's frame.
+    // Returns where the finger ended.
+    rt::Point dragInFrames(rt::Point from, const std::vector<rt::Point>& steps, bool liftOnLast) {
+        runtime.pressAt(from);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            from = {from.x + steps[i].x, from.y + steps[i].y};
+            runtime.moveTo(from);
+            if (liftOnLast && i + 1 == steps.size()) runtime.releaseAt(from);
+            frames();
+        }
+        return from;
+    }
     rt::Point pos() const { return {field->x, field->y}; }
     bool gestureHeld() { return runtime.stage().hasListener(rt::kMove); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "camera_fixture.h"
@@ -17,6 +18,8 @@ struct PanTest : CameraTest {
 struct StepCase {
     double dx, dy;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "(" << c.dx << ", " << c.dy << ")"; }
+
 
 struct TenPointStep : PanTest, ::testing::WithParamInterface<StepCase> {};
 
@@ -110,20 +113,15 @@ struct FlickCase {
     std::vector<rt::Point> steps;  // finger displacement per frame; the first makes the base sample
     rt::Point offset;
 };
+void PrintTo(const FlickCase& c, std::ostream* os) { *os << c.name; }
+
 
 struct Flick : PanTest, ::testing::WithParamInterface<FlickCase> {};
 
 // The finger lifts right after its last move, so that move's sample is the newest displacement.
 TEST_P(Flick, CarriesOnByTheLastTwoDisplacementsOverTenFrames) {
     const FlickCase& c = GetParam();
-    rt::Point finger{300, 400};
-    runtime.pressAt(finger);
-    for (size_t i = 0; i < c.steps.size(); ++i) {
-        finger = {finger.x + c.steps[i].x, finger.y + c.steps[i].y};
-        runtime.moveTo(finger);
-        if (i + 1 == c.steps.size()) runtime.releaseAt(finger);
-        frames();
-    }
+    const rt::Point finger = dragInFrames({300, 400}, c.steps, true);
     const rt::Point end{-400 + finger.x - 300, -300 + finger.y - 400};
     EXPECT_EQ(pos(), end);
     const double fraction[10] = {0.4359, 0.6, 0.7141, 0.8, 0.866, 0.9165, 0.9539, 0.9798, 0.995, 1};
@@ -150,13 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanTest, LiftingLateGivesNoFlick) {
-    rt::Point finger{300, 400};
-    runtime.pressAt(finger);
-    for (double dx : {40.0, 30.0, 25.0}) {
-        finger.x += dx;
-        runtime.moveTo(finger);
-        frames();
-    }
+    const rt::Point finger = dragInFrames({300, 400}, {{40, 0}, {30, 0}, {25, 0}}, false);
     runtime.advanceMs(100);
     runtime.releaseAt(finger);
     frames(12);
@@ -169,6 +161,8 @@ struct BoundsCase {
     rt::Point drag;
     rt::Point rest;
 };
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 
 struct Bounds : CameraTest, ::testing::WithParamInterface<BoundsCase> {};
 

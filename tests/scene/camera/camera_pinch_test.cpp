@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "camera_fixture.h"
@@ -40,6 +41,8 @@ struct StepCase {
     std::vector<double> changes;  // of the finger distance, one per frame
     double scale;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 
 struct PinchStep : PinchTest, ::testing::WithParamInterface<StepCase> {};
 
@@ -80,6 +83,8 @@ struct BackCase {
     double peak;
     std::vector<double> back;  // the scale per frame after the release
 };
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+
 
 struct ScaleBack : PinchTest, ::testing::WithParamInterface<BackCase> {};
 
