@@ -134,5 +134,27 @@ TEST_F(Glide, GlideFramesDoNotFollowTheRuntimeFrameRate) {
     EXPECT_FALSE(star.isMoving());
 }
 
+// A character torn down by its own arrival drops its finder inside `moveFinish`.
+struct SelfDroppingWalker : FakeWalker {
+    std::unique_ptr<AStar> star;
+    void moveFinish() override {
+        FakeWalker::moveFinish();
+        star.reset();
+    }
+};
+
+TEST(GlideTeardown, FinderMayBeDroppedByTheCharacterWhenTheRouteEnds) {
+    rt::HeadlessRuntime rt;
+    SelfDroppingWalker walker;
+    walker.star = std::make_unique<AStar>(30, &walker);
+    walker.star->setMapNode(mapFromText({"000"}));
+    walker.placeAt(0, 0);
+    ASSERT_TRUE(walker.star->gotoRoute(1, 0));
+    for (int i = 0; i < 20 && walker.star; ++i) walker.star->AStar_loop();
+    EXPECT_EQ(walker.star, nullptr);
+    EXPECT_EQ(walker.finishes, 1);
+    EXPECT_EQ(walker.getMyPosition(), (CellPoint{1, 0}));
+}
+
 }  // namespace
 }  // namespace zelko
