@@ -129,6 +129,8 @@ void Input::gesture(GesturePhase phase, double scale, Point centre) {
     target->dispatch(e);
 }
 
+void Input::pointerLeave() { stage_->dispatch(Event(kPointerLeave)); }
+
 void Input::pinchTouches(GesturePhase phase, double scale, Point centre) {
     constexpr double kStartRadius = 100;
     auto at = [&](double side) { return Point{centre.x + side * pinchRadius_, centre.y}; };

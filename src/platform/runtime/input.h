@@ -64,6 +64,8 @@ public:
     // A pinch from the backend: a gesture event in Gesture mode, two moving touches in
     // TouchPoint mode.
     void gesture(GesturePhase phase, double scale, Point centre);
+    // The pointer left the stage: kPointerLeave to the stage.
+    void pointerLeave();
 
     InputMode mode() const { return mode_; }
     void setMode(InputMode m) { mode_ = m; }

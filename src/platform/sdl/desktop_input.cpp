@@ -143,6 +143,9 @@ void DesktopInput::window(const SDL_WindowEvent& w) {
             redraw_ = true;
             runtime_.sendActivate();
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            runtime_.input().pointerLeave();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             ctrl_ = false;
             if (pinching_) endPinch();

@@ -22,6 +22,7 @@ namespace rt::sdl {
 //                        lands, an Update with the change of their distance as they move, End
 //                        when one lifts; centred between them (the first finger also arrives
 //                        as the mouse, as SDL sends it)
+//   mouse leaves window  the pointer leaves the stage
 //   minimise / restore   deactivate / activate
 //   close                exiting, once; closeRequested() then holds
 class DesktopInput {

@@ -154,6 +154,8 @@ TEST_F(DesktopInputTest, TwoFingersPinchBetweenThemUntilOneLifts) {
 }
 
 TEST_F(DesktopInputTest, MinimiseRestoreAndCloseBecomeLifecycleEventsOnce) {
+    subs.push_back(rt.stage().listen(kPointerLeave, [this](Event&) { log.push_back("leave"); }));
+    window(SDL_WINDOWEVENT_LEAVE);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_MINIMIZED);
     window(SDL_WINDOWEVENT_MINIMIZED);
@@ -167,7 +169,7 @@ TEST_F(DesktopInputTest, MinimiseRestoreAndCloseBecomeLifecycleEventsOnce) {
     quit.type = SDL_QUIT;
     input.handle(quit, 0);
     EXPECT_TRUE(input.closeRequested());
-    EXPECT_THAT(log, ElementsAre("deactivate", "activate", "exiting"));
+    EXPECT_THAT(log, ElementsAre("leave", "deactivate", "activate", "exiting"));
 }
 
 }  // namespace
