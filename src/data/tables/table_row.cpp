@@ -1,8 +1,11 @@
 #include "data/tables/table_row.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "platform/base/int32.h"
 
@@ -59,7 +62,9 @@ double parseCellNumber(std::string_view cell) {
     auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value,
                                      std::chars_format::general);
     if (end != cell.data() + cell.size()) return nan;
-    if (ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+    // Out of range either way: strtod tells an overflow (infinity) from an underflow (zero or a
+    // subnormal). The numeric locale is never changed, so its decimal point is ".".
+    if (ec == std::errc::result_out_of_range) value = std::strtod(std::string(cell).c_str(), nullptr);
     else if (ec != std::errc()) return nan;
     return negative ? -value : value;
 }

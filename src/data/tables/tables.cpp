@@ -120,9 +120,10 @@ int32_t Tables::getBoudouPercent(int32_t foodDecrease, double workRisk, int32_t 
     int64_t stress = std::max(baseStress, 0);
     int32_t r = static_cast<int32_t>((stress + 4) / 5);
     r = rt::toInt32(r + (skillDecrease + workRisk));
-    if (overFlow) r += 30;
+    // r is a stored 32-bit integer: its sums wrap instead of overflowing.
+    if (overFlow) r = rt::toInt32(static_cast<double>(r) + 30);
     r = std::clamp(r, 1, 90);
-    r += foodDecrease;
+    r = rt::toInt32(static_cast<double>(r) + foodDecrease);
     return std::max(r, 1);
 }
 

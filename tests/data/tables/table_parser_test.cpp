@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,14 @@ TEST(TableRow, CellConversions) {
         double asReal;  // NaN: not a number
     };
     const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases = {
         {"12", 12, 12},       {"12.9", 12, 12.9}, {"-3.7", -3, -3.7}, {"+4", 4, 4},
         {" 7 ", 7, 7},        {"1e3", 1000, 1000}, {".5", 0, 0.5},     {"abc", 0, nan},
         {"12abc", 0, nan},    {"", 0, nan},        {"  ", 0, nan},     {"nan", 0, nan},
         {"inf", 0, nan},      {"0x10", 0, nan},    {"-", 0, nan},      {"4294967297", 1, 4294967297.0},
+        // Beyond the range of a real: too large is infinite, too small is zero.
+        {"1e400", 0, inf},    {"-1e400", 0, -inf}, {"1e-400", 0, 0},   {"-1e-400", 0, 0},
     };
     for (const Case& c : cases) {
         TableRow row = TableRow::cells({c.cell, "x"});

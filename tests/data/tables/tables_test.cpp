@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -154,6 +155,9 @@ TEST(TablesRiot, BoudouPercent) {
         {0, 0, 1, 0, false, 1},      // ceil(1 / 5) = 1
         {0, 0, 6, 0, false, 2},
         {0, 0, 9999, 0, true, 90},
+        // The sums wrap as stored 32-bit integers.
+        {INT32_MAX, 0, 0, 0, false, 1},
+        {0, 2147483640.0, 0, 0, true, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Tables::getBoudouPercent(c.food, c.work, c.stress, c.skill, c.overflow), c.expected)
