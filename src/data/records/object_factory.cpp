@@ -69,10 +69,12 @@ ObjectFactory::FieldObjectMaker& fieldObjectMaker() {
     return maker;
 }
 
+std::shared_ptr<rt::Clip> libraryClip(std::string_view linkage) {
+    return rt::AssetLibrary::instance().createClip(linkage);
+}
+
 ObjectFactory::ClipMaker& clipMaker() {
-    static ObjectFactory::ClipMaker maker = [](std::string_view linkage) {
-        return rt::AssetLibrary::instance().createClip(linkage);
-    };
+    static ObjectFactory::ClipMaker maker = libraryClip;
     return maker;
 }
 
@@ -94,7 +96,7 @@ std::shared_ptr<const WorkMastaType> work(std::string_view key, int32_t level, c
 
 void ObjectFactory::setFieldObjectMaker(FieldObjectMaker maker) { fieldObjectMaker() = std::move(maker); }
 
-void ObjectFactory::setClipMaker(ClipMaker maker) { clipMaker() = std::move(maker); }
+void ObjectFactory::setClipMaker(ClipMaker maker) { clipMaker() = maker ? std::move(maker) : libraryClip; }
 
 void ObjectFactory::clearCaches() { caches() = Caches{}; }
 

@@ -47,7 +47,8 @@ public:
 
     // Builds the field object of a slot kind; installed by the field.
     using FieldObjectMaker = std::function<std::shared_ptr<FieldObject>(std::string_view classKey)>;
-    // Makes an art clip by linkage name; the asset library unless replaced.
+    // Makes an art clip by linkage name; the asset library unless replaced (an empty maker puts
+    // the library back).
     using ClipMaker = std::function<std::shared_ptr<rt::Clip>(std::string_view linkage)>;
 
     static void setFieldObjectMaker(FieldObjectMaker maker);

@@ -36,10 +36,7 @@ std::vector<FaceCase> everyFace() {
 // Other tests of this program replace the clip maker; each face test puts the library back.
 class FaceClips : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ObjectFactory::setClipMaker(
-            [](std::string_view linkage) { return rt::AssetLibrary::instance().createClip(linkage); });
-    }
+    void SetUp() override { ObjectFactory::setClipMaker({}); }
 };
 
 TEST_F(FaceClips, EveryKindAndEveryClampedNumberGivesItsOwnClip) {
