@@ -42,6 +42,7 @@ public:
     // The save overlay, hidden; the owner adds its view to itself.
     virtual std::unique_ptr<InterAdMC> createInterAdMC(Main& owner) = 0;
     virtual std::shared_ptr<InterLoadMC> createInterLoadMC() = 0;
+    // The other-apps overlay, off the visible area; the owner adds its view to itself.
     virtual std::unique_ptr<Appjisha> createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain,
                                                      int32_t appID, const std::string& vNo, int32_t design,
                                                      Picture background, Picture closeButton, Picture header) = 0;

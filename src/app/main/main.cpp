@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/main/screen_fit.h"
+#include "app/scenes/aux_clips.h"
 #include "app/scenes/opening_tutorial.h"
 #include "app/scenes/title_scene.h"
 #include "app/sound/sound_host.h"
@@ -58,6 +59,7 @@ Main::Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings s
     loading->name = "loading";
     loading->visible = false;
     loading->x = 3000;
+    attachAuxClips(*loading);
     addChild(loading);
 }
 
@@ -107,6 +109,7 @@ void Main::boot() {
     auto& art = rt::AssetLibrary::instance();
     ad_appJisha = services_.createAppjisha(*this, stage, domain, appID, vNo, 1, art.bitmap("wallHaikei"),
                                            art.bitmap("wallClose"), art.bitmap("wallHeaderJisha"));
+    addChild(ad_appJisha->view().ptr());
     myTW = services_.createMyTweet(domain, appName, appName);
     myMovie = services_.createMyMovie();
 
@@ -218,6 +221,8 @@ std::unique_ptr<OpeningTutorial> Main::createOpeningTutorial() {
 }
 
 void Main::_chudan() {
+    // Leaving again while a video plays drops the activation remembered for its end.
+    pendingActivate_.reset();
     if (chudanFlg == 1) return;
     chudanFlg = 1;
     if (isIOS()) runtime_.device().keepAwake = false;

@@ -194,6 +194,24 @@ TEST_F(LifecycleTest, AnActivationDuringAVideoWaitsForItsEnd) {
     EXPECT_EQ(scene->activations, 1);
 }
 
+TEST_F(LifecycleTest, LeavingAgainDuringTheVideoDropsTheRememberedActivation) {
+    start();
+    untilStarted();
+    toGame();
+    services->video.auto_active_ng = 1;
+    main->_chudan();
+    runtime->sendActivate();    // remembered for the video's end
+    runtime->sendDeactivate();  // the user leaves again before it ends
+    services->video.auto_active_ng = 0;  // it ends in the background, the mediator resuming nothing
+    runtime->advanceMs(1000);
+    EXPECT_EQ(main->chudanFlg, 1);
+    EXPECT_EQ(runtime->frameRate(), 0);
+    EXPECT_EQ(scene->activations, 0);
+    runtime->sendActivate();  // back in front
+    EXPECT_EQ(main->chudanFlg, 0);
+    EXPECT_EQ(scene->activations, 1);
+}
+
 TEST_F(LifecycleTest, AVideoEndingNormallyResumesOnce) {
     start();
     untilStarted();

@@ -51,6 +51,11 @@ TEST_F(MainTest, TheTitleStartsOnTheNinthFrameBehindTheCurtain) {
     runtime->stepFrames(8);
     EXPECT_TRUE(main->gateRunning());
     EXPECT_TRUE(main->loading->visible);
+    // The curtain's dimming clip acted on its first frame: stopped, taps pass through it.
+    auto* dim = main->loading->findAs<rt::Clip>("dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(dim->isPlaying());
+    EXPECT_FALSE(dim->mouseEnabled);
     runtime->stepFrames(1);
     EXPECT_FALSE(main->gateRunning());
     EXPECT_FALSE(main->loading->visible);

@@ -40,6 +40,9 @@ TEST_F(MainTest, ServicesAreCreatedInStartUpOrder) {
     EXPECT_FALSE(services->interAdMC->navi("_fukkiDesign")->isPlaying());
     EXPECT_FALSE(services->interAdMC->view().visible);
     EXPECT_EQ(services->interAdMC->view().parent(), main.get());
+    // The other-apps overlay waits on the entry object, off the visible area.
+    EXPECT_EQ(services->appjisha->view().parent(), main.get());
+    EXPECT_EQ(services->appjisha->view().x, -3000);
 }
 
 TEST_F(MainTest, LaterLaunchesReadTheStoredSettings) {
