@@ -59,7 +59,7 @@ Main::Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings s
     loading->name = "loading";
     loading->visible = false;
     loading->x = 3000;
-    attachAuxClips(*loading);
+    listeners_.push_back(attachAuxClips(*loading));
     addChild(loading);
 }
 

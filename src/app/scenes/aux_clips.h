@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/events/event_dispatcher.h"
 
 namespace rt {
 class DisplayObject;
@@ -10,6 +11,8 @@ namespace zelko {
 //   "TransparentHold"  turns transparent and stops (it still takes taps)
 //   "LayoutGuide"      removes itself (it only aligns art in the editor)
 //   "DimCover"         stops and lets taps pass through itself and its children
-void attachAuxClips(rt::DisplayObject& root);
+// Helper clips that a timeline places later get theirs as they come on the stage, for as long
+// as the returned subscription lives.
+[[nodiscard]] rt::Subscription attachAuxClips(rt::DisplayObject& root);
 
 }  // namespace zelko

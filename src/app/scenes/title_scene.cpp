@@ -21,7 +21,7 @@ void ignoreTaps(rt::Clip& c) {
 
 TitleScene::TitleScene(TitleHost& host) : main(host), clip(rt::AssetLibrary::instance().createClip("TitleScene")) {
     clip->name = "title";
-    attachAuxClips(*clip);
+    listeners_.push_back(attachAuxClips(*clip));
     movie = &part("openning");
     movie->stop();
     movie->addFrameScript(kFirstEffectFrame, [this] { e1SE(); });

@@ -188,5 +188,19 @@ TEST_F(TitleTest, HelperClipsActOnTheirFirstFrame) {
     EXPECT_EQ(runtime.input().hitTarget({320, 100}), hold);
 }
 
+TEST_F(TitleTest, AHelperClipThatTheOpeningPlacesLaterActsOnItsFirstFrame) {
+    title->_start();
+    playTo(31);
+    tapOpening();
+    playTo(61);
+    tapOpening();
+    playTo(63);  // the dimming clip is placed from frame 62
+    auto* dim = title->clip->findAs<rt::Clip>("openning.dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(dim->isPlaying());
+    EXPECT_FALSE(dim->mouseEnabled);
+    EXPECT_FALSE(dim->mouseChildren);
+}
+
 }  // namespace
 }  // namespace zelko
