@@ -22,14 +22,21 @@ namespace zelko {
 
 namespace {
 Main* instance_ = nullptr;
+
+// An on/off setting is on only when it is stored as the number 1 itself (1.5 or 2^32 + 1, which
+// cut to 1, stay off).
+int32_t storedSwitch(const MyFileObject& so, const char* key) {
+    const rt::Value* v = so.data.get(key);
+    return v && v->isNumber() && v->asNumber() == 1 ? 1 : 0;
 }
+}  // namespace
 
 // The sound classes' view of the entry object.
 class Main::SoundLink final : public SoundHost {
 public:
     explicit SoundLink(Main& m) : main_(m) {}
     int32_t chudanFlg() const override { return main_.chudanFlg; }
-    int32_t storedSoundNg() const override { return main_.storedInt("soundNg") == 1 ? 1 : 0; }
+    int32_t storedSoundNg() const override { return storedSwitch(*main_.so, "soundNg"); }
     void storeSoundNg(int32_t value) override {
         main_.storeInt("soundNg", value);
         main_.flush("soundNg");
@@ -95,7 +102,7 @@ void Main::boot() {
 
     soundLink_ = std::make_unique<SoundLink>(*this);
     sound = std::make_unique<MainSound>(*soundLink_);
-    setPushNg(storedInt("pushNg") == 1 ? 1 : 0);
+    setPushNg(storedSwitch(*so, "pushNg"));
     adNG = services_.createAdNG(domain, *this);
     videoRewards = &services_.videoRewards();
     videoRewards->create(*this);

@@ -66,6 +66,25 @@ TEST_F(MainTest, LaterLaunchesReadTheStoredSettings) {
     EXPECT_EQ(num("interTimeNum"), 0);
 }
 
+TEST_F(MainTest, TheOnOffSettingsAreOnOnlyWhenStoredAsOne) {
+    start();
+    struct Case {
+        const char* name;
+        rt::Value stored;
+        int32_t want;
+    } cases[] = {{"1", rt::Value(1.0), 1},          {"0", rt::Value(0.0), 0},
+                 {"1.5", rt::Value(1.5), 0},        {"2^32 + 1", rt::Value(4294967297.0), 0},
+                 {"-1", rt::Value(-1.0), 0},        {"text 1", rt::Value("1"), 0}};
+    for (const auto& c : cases) {
+        main->so->data.set("pushNg", c.stored);
+        main->so->data.set("soundNg", c.stored);
+        main->so->flush();
+        restart();
+        EXPECT_EQ(main->pushNg(), c.want) << c.name;
+        EXPECT_EQ(main->sound->soundNg, c.want) << c.name;
+    }
+}
+
 TEST_F(MainTest, PushOffIsClampedStoredAndFlushed) {
     start();
     flushes.clear();
