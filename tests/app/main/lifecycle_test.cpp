@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/main/main_fixture.h"
 #include "platform/runtime/input.h"
 
@@ -15,8 +17,9 @@ public:
     void onActivate() override { ++activations; }
     void onDeactive() override { ++deactivations; }
     bool isBusy() const override { return busy; }
+    bool dailyTweenning() const override { return tweening; }
     int activations = 0, deactivations = 0;
-    bool busy = false;
+    bool busy = false, tweening = false;
 
 private:
     std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
@@ -120,6 +123,36 @@ TEST_F(LifecycleTest, ABusySceneKeepsItsAdSlotsSuspended) {
     runtime->sendActivate();
     EXPECT_EQ(main->chudanFlg, 0);
     EXPECT_TRUE(services->ad("fotter").suspended);
+}
+
+TEST_F(LifecycleTest, AResumedGameLeavesItsAdSlotsSuspendedWhileSomethingCoversIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+    } cases[] = {
+        {"the daily plan moves", [this] { scene->tweening = true; }},
+        {"the curtain is up", [this] { main->toLoading(); }},
+        {"the full-screen ad shows", [this] { services->zengamen->_start(); }},
+        {"the other-apps page shows", [this] { services->appjisha->_start(); }},
+    };
+    for (const auto& c : cases) {
+        restart();
+        untilStarted();
+        toGame();
+        c.cover();
+        runtime->sendDeactivate();
+        runtime->sendActivate();
+        EXPECT_EQ(main->chudanFlg, 0) << c.name;
+        EXPECT_EQ(scene->activations, 1) << c.name;
+        EXPECT_TRUE(services->ad("fotter").suspended) << c.name;
+        EXPECT_EQ(services->log.count("fotter._onActive"), 0) << c.name;
+    }
+    // On the title the slots are left as they are.
+    restart();
+    untilStarted();
+    runtime->sendDeactivate();
+    runtime->sendActivate();
+    EXPECT_EQ(services->log.count("fotter._onActive"), 0);
 }
 
 TEST_F(LifecycleTest, NineHundredSecondsAwayGoesBackToTheTitle) {
