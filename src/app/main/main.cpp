@@ -113,6 +113,7 @@ void Main::boot() {
         if (auto* navi = interAdMC->view().findAs<rt::Clip>(guide)) navi->stop();
     sound->soundSet();
     _save = std::make_unique<SAVEDATA>(*so);
+    if (isIOS()) runtime_.device().audioPlaybackMode = "ambient";
     auto& art = rt::AssetLibrary::instance();
     ad_appJisha = services_.createAppjisha(*this, stage, domain, appID, vNo, 1, art.bitmap("wallHaikei"),
                                            art.bitmap("wallClose"), art.bitmap("wallHeaderJisha"));
@@ -268,6 +269,7 @@ void Main::_active() {
     chudanFlg = 0;
     suspendedSilence_.remove();
     if (isIOS()) runtime_.device().keepAwake = true;
+    if (isIOS()) runtime_.device().audioPlaybackMode = "ambient";
     fps = DEFAULT_FPS;
     runtime_.setFrameRate(DEFAULT_FPS);
     sound->resume();

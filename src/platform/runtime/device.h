@@ -13,6 +13,8 @@ struct Device {
     std::string language = "ja";  // user-interface language code
     std::string quality = "high";  // display quality: "low", "medium", "high"
     bool keepAwake = false;
+    // How the app's sound mixes with other apps: "media" or "ambient" (no-op on the desktop).
+    std::string audioPlaybackMode = "media";
     // The application descriptor, read as text.
     std::string descriptor =
         "<application><id>zelko</id><versionNumber>1.3.0</versionNumber><aps-environment>production</aps-environment></application>";

@@ -96,15 +96,18 @@ TEST_F(MainTest, PushOffIsClampedStoredAndFlushed) {
     EXPECT_EQ(flushes.size(), 2u);
 }
 
-TEST_F(MainTest, OnIOSTheScreenStaysAwakeWhileRunning) {
+TEST_F(MainTest, OnIOSTheScreenStaysAwakeWhileRunningAndSoundIsAmbient) {
     runtime->device().manufacturer = "Apple iOS";
     runtime->device().os = "iPhone OS 17";
     start();
     EXPECT_TRUE(runtime->device().keepAwake);
+    EXPECT_EQ(runtime->device().audioPlaybackMode, "ambient");
     runtime->sendDeactivate();
     EXPECT_FALSE(runtime->device().keepAwake);
+    runtime->device().audioPlaybackMode = "media";  // the system may reset it while away
     runtime->sendActivate();
     EXPECT_TRUE(runtime->device().keepAwake);
+    EXPECT_EQ(runtime->device().audioPlaybackMode, "ambient");
 }
 
 TEST_F(MainTest, QuittingAndRestartingKeepsTheStore) {
