@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-ipafont-gothic
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
 )
 
 missing=()

@@ -54,7 +54,34 @@ void Runtime::setFrameRate(double fps) {
     if (fps > 0) nextFrameAt_ = clock_->nowMs() + 1000.0 / fps;
 }
 
+Runtime::PollerId Runtime::addPoller(std::function<void()> poll, std::function<bool()> busy) {
+    const PollerId id = nextPollerId_++;
+    pollers_[id] = Poller{std::move(poll), std::move(busy)};
+    return id;
+}
+
+void Runtime::removePoller(PollerId id) { pollers_.erase(id); }
+
+bool Runtime::pollersBusy() const {
+    for (const auto& [id, p] : pollers_)
+        if (p.busy && p.busy()) return true;
+    return false;
+}
+
 void Runtime::pump() {
+    // Pollers may add or remove pollers: each one still registered is polled once.
+    std::vector<PollerId> ids;
+    for (const auto& [id, p] : pollers_) ids.push_back(id);
+    for (PollerId id : ids) {
+        auto it = pollers_.find(id);
+        if (it == pollers_.end()) continue;
+        auto poll = it->second.poll;
+        try {
+            poll();
+        } catch (const std::exception& e) {
+            trace(std::string("Error: ") + e.what());
+        }
+    }
     timers_.runDue();
     tweens_.update();
     if (frameRate_ <= 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,7 +28,7 @@ inline constexpr const char* kEnterFrame = "enterFrame";
 //
 // Each frame: first the playheads of the playing clips on the stage advance (hidden ones too)
 // and the scripts of the frames they enter run, then the frame event goes to its listeners in
-// priority and registration order. Input, timers and tweens run between frames.
+// priority and registration order. Input, pollers (HTTP), timers and tweens run between frames.
 class Runtime {
 public:
     explicit Runtime(std::unique_ptr<Clock> clock, uint64_t seed = 0x5EED);
@@ -61,7 +63,14 @@ public:
     void setFrameRate(double fps);
     int64_t frameCount() const { return frameCount_; }
 
-    // Runs due timers and tweens, then a frame if one is due at the clock's now.
+    // Outside work that pump() polls first, such as an HTTP transport. `busy`, when given, says
+    // the poller waits on the outside, so a sleeping loop should come back soon.
+    using PollerId = uint64_t;
+    PollerId addPoller(std::function<void()> poll, std::function<bool()> busy = {});
+    void removePoller(PollerId id);
+    bool pollersBusy() const;
+
+    // Runs the pollers, due timers and tweens, then a frame if one is due at the clock's now.
     void pump();
     // Runs one frame now: playheads and scripts, then the frame event.
     void runFrame();
@@ -89,6 +98,12 @@ private:
     bool exitRequested_ = false;
     int exitCode_ = 0;
     Runtime* previous_ = nullptr;
+    struct Poller {
+        std::function<void()> poll;
+        std::function<bool()> busy;
+    };
+    std::map<PollerId, Poller> pollers_;
+    PollerId nextPollerId_ = 1;
 };
 
 }  // namespace rt

@@ -18,6 +18,8 @@ namespace {
 // Longest sleep: short while sounds play, so their completions are seen in time.
 constexpr double kIdleWaitMs = 1000;
 constexpr double kSoundWaitMs = 20;
+// ... and while pollers (HTTP) wait on the outside, so their outcomes are not held up.
+constexpr double kPollWaitMs = 10;
 // Tweens between frames are stepped at least this often.
 constexpr double kTweenStepMs = 1000.0 / 60;
 
@@ -101,6 +103,7 @@ void DesktopApp::wait() {
         if (t >= 0) due = std::min(due, t);
     }
     if (runtime_.tweens().anyPlaying()) due = std::min(due, now + kTweenStepMs);
+    if (runtime_.pollersBusy()) due = std::min(due, now + kPollWaitMs);
     const int timeout = static_cast<int>(std::ceil(std::max(0.0, due - now)));
 
     SDL_Event e;
