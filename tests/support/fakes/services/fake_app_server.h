@@ -11,12 +11,17 @@ namespace zelko::testing {
 class FakeAppServer final : public AppServerClient {
 public:
     struct Request {
+        RequestId id;
         std::string url;
         double timeoutMs;
         Done done;
     };
-    void get(const std::string& url, double timeoutMs, Done done) override {
-        pending.push_back({url, timeoutMs, std::move(done)});
+    RequestId get(const std::string& url, double timeoutMs, Done done) override {
+        pending.push_back({++lastId_, url, timeoutMs, std::move(done)});
+        return lastId_;
+    }
+    void cancel(RequestId id) override {
+        std::erase_if(pending, [id](const Request& r) { return r.id == id; });
     }
     // Answers the oldest request.
     void answer(HttpReply reply) {
@@ -25,6 +30,9 @@ public:
         r.done(reply);
     }
     std::deque<Request> pending;
+
+private:
+    RequestId lastId_ = 0;
 };
 
 }  // namespace zelko::testing
