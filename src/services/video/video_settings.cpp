@@ -1,14 +1,12 @@
 #include "services/video/video_settings.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "app/util/my_util.h"
 #include "platform/base/game_error.h"
 #include "platform/net/url_text.h"
 #include "platform/runtime/device.h"
+#include "services/video/share_text.h"
 
 namespace zelko {
 
@@ -30,13 +28,8 @@ std::string value(const Reply& reply, const std::string& key) {
 bool isZeroOrMore(const Reply& reply, const std::string& key) {
     auto it = reply.find(key);
     if (it == reply.end()) return false;
-    const std::string text = MyUtil::trim(it->second);
-    if (text.empty()) return true;
-    errno = 0;
-    char* end = nullptr;
-    const double n = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(n)) return false;
-    return n >= 0;
+    const std::optional<double> n = shareNumber(it->second);
+    return n && *n >= 0;
 }
 
 NetworkSettings network(const Reply& reply, const std::string& name, const std::string& platform) {
