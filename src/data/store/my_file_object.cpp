@@ -210,24 +210,29 @@ void MyFileObject::reserveMerge() {
         int64_t time;
     };
     std::optional<Reserve> reserves[2];
+    std::vector<std::string> found;
     for (int i = 0; i < 2; ++i) {
         const std::string f = name_ + "_reserve" + std::to_string(i + 1);
         if (!files.exists(f)) continue;
+        found.push_back(f);
         int64_t time = files.modificationTime(f).value_or(0);
         auto r = files.readValue(f);
         if (r.value && r.value->isObject()) reserves[i] = Reserve{std::move(r.value->asObject()), time};
         else rt::trace("save store " + name_ + ": reserve unreadable: " + r.message);
         if (r.closeFailed) process_.LESS_MEMORY_FLG = true;
-        if (!process_.LESS_MEMORY_FLG) files.remove(f);
     }
+    // Both files stay until the merged data has been flushed: a fault while reading either,
+    // or a kill before the flush, loses neither reserve.
     if (process_.LESS_MEMORY_FLG) return;
     const Reserve* chosen = nullptr;
     if (reserves[0] && reserves[1]) chosen = reserves[1]->time > reserves[0]->time ? &*reserves[1] : &*reserves[0];
     else if (reserves[0]) chosen = &*reserves[0];
     else if (reserves[1]) chosen = &*reserves[1];
-    if (!chosen) return;
-    copyKeys(chosen->data, data);
-    flush();
+    if (chosen) {
+        copyKeys(chosen->data, data);
+        flush();
+    }
+    for (const std::string& f : found) files.remove(f);
 }
 
 void MyFileObject::listenForActivation() {

@@ -73,8 +73,8 @@ TEST_F(Merges, OneReserveIsMergedAndBothAreDeleted) {
     }
 }
 
-// An entry error or a failed close while merging: nothing is merged, no reserve is deleted,
-// and the store refuses to write behind the dialog.
+// An entry error or a failed close while merging: nothing is merged, no reserve is deleted
+// (not even one read before the fault), and the store refuses to write behind the dialog.
 TEST_F(Merges, AnErrorWhileMergingKeepsTheReservesAndRefusesWrites) {
     struct Case {
         const char* what;
@@ -82,6 +82,7 @@ TEST_F(Merges, AnErrorWhileMergingKeepsTheReservesAndRefusesWrites) {
     } cases[] = {
         {"legacy entry raises", [](StoreProcess& p) { p.objects().faults().failRead("zelko", rt::StorageErrorKind::Io); }},
         {"closing the first reserve fails", [](StoreProcess& p) { p.files().faults().failClose("zelko_reserve1"); }},
+        {"closing the second reserve fails", [](StoreProcess& p) { p.files().faults().failClose("zelko_reserve2"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
