@@ -2,10 +2,10 @@
 #include <functional>
 
 #include "scene/popup/i_thread_object.h"
+#include "ui/dialogs/services/dialog_host.h"
 
 namespace zelko {
 
-class GameScene;
 class Main;
 class SAVEDATA;
 
@@ -13,7 +13,7 @@ class SAVEDATA;
 // `shutdown` closes it like `finalize` (its pause released, its close callback called).
 class Help_pop : public IThreadObject {
 public:
-    virtual void _init(Main& main, SAVEDATA& save, GameScene& scene, std::function<void()> onClose) = 0;
+    virtual void _init(Main& main, SAVEDATA& save, DialogHost& scene, std::function<void()> onClose) = 0;
     virtual void toBoostMode() = 0;
     virtual void toMedicalMode() = 0;
     virtual void toStressMode() = 0;

@@ -76,7 +76,7 @@ public:
 class FakeManual final : public FakePopup<Manual_pop> {
 public:
     explicit FakeManual(CallLog& log) : FakePopup(log, "manual") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
+    void _init(Main&, DialogHost&) override { note("_init"); }
 };
 
 class FakeTalky final : public FakePopup<TalkyMC> {
@@ -121,7 +121,7 @@ public:
 class FakeHelp final : public FakePopup<Help_pop> {
 public:
     explicit FakeHelp(CallLog& log) : FakePopup(log, "help") {}
-    void _init(Main&, SAVEDATA&, GameScene&, std::function<void()> close) override {
+    void _init(Main&, SAVEDATA&, DialogHost&, std::function<void()> close) override {
         onClose = std::move(close);
         note("_init");
     }
@@ -138,7 +138,7 @@ public:
 class FakeSetting final : public FakePopup<Setting_pop> {
 public:
     explicit FakeSetting(CallLog& log) : FakePopup(log, "setting") {}
-    void _init(Main&, GameScene&, std::function<void()> close) override {
+    void _init(Main&, DialogHost&, std::function<void()> close) override {
         onClose = std::move(close);
         note("_init");
     }
