@@ -19,6 +19,11 @@ struct ServiceFixture : NetFixture {
     std::optional<StoreProcess> process{std::in_place, dir.path()};
 
     MyFileObject& store(const std::string& name = "zelko") { return process->getLocal(name); }
+    // A number of the app's store; 0 when missing or not a number.
+    double stored(const char* key) {
+        const rt::Value* v = store().data.get(key);
+        return v && v->isNumber() ? v->asNumber() : 0;
+    }
     // A new run of the app on the same directory.
     void restart() {
         process.reset();

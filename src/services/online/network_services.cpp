@@ -1,0 +1,49 @@
+#include "services/online/network_services.h"
+
+#include "data/store/my_file_object.h"
+#include "platform/runtime/runtime.h"
+#include "services/links/link_rule_list.h"
+#include "services/online/desktop_notifier.h"
+#include "services/online/movie_address.h"
+#include "services/online/push_registration.h"
+
+namespace zelko {
+
+NetworkServices::NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime)
+    : runtime_(runtime), client_(transport, runtime.timers()) {}
+NetworkServices::~NetworkServices() = default;
+
+std::unique_ptr<Zengamen> NetworkServices::createZengamen(Main& owner, rt::Stage& stage, const ServerAddress& domain,
+                                                          int32_t appID, const std::string& vNo) {
+    return offline_.createZengamen(owner, stage, domain, appID, vNo);
+}
+std::unique_ptr<Ad> NetworkServices::createAd(Main& owner, rt::Stage& stage, const std::string& pageUrl, int32_t slotNo) {
+    return offline_.createAd(owner, stage, pageUrl, slotNo);
+}
+std::unique_ptr<AD_NG> NetworkServices::createAdNG(const ServerAddress& domain, Main&) {
+    return std::make_unique<LinkRuleList>(client_, runtime_.timers(), domain,
+                                          MyFileObject::getLocal(LinkRuleList::kStoreName));
+}
+VideoRewardsPlus& NetworkServices::videoRewards() { return offline_.videoRewards(); }
+std::unique_ptr<InterAdMC> NetworkServices::createInterAdMC(Main& owner) { return offline_.createInterAdMC(owner); }
+std::shared_ptr<InterLoadMC> NetworkServices::createInterLoadMC() { return offline_.createInterLoadMC(); }
+std::unique_ptr<Appjisha> NetworkServices::createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain,
+                                                          int32_t appID, const std::string& vNo, int32_t design,
+                                                          Picture background, Picture closeButton, Picture header) {
+    return offline_.createAppjisha(owner, stage, domain, appID, vNo, design, std::move(background),
+                                   std::move(closeButton), std::move(header));
+}
+std::unique_ptr<MyTweet> NetworkServices::createMyTweet(const ServerAddress& domain, const std::string& appName,
+                                                        const std::string& linkPrefix) {
+    return offline_.createMyTweet(domain, appName, linkPrefix);
+}
+std::unique_ptr<MyMovie> NetworkServices::createMyMovie() { return std::make_unique<MovieAddress>(client_); }
+MyDB& NetworkServices::myDB() { return db_; }
+std::unique_ptr<QmPushIOS> NetworkServices::createQmPushIOS(const std::string& pushAppId, const std::string& clientId,
+                                                            const ServerAddress& pushDomain, MyFileObject& store) {
+    return std::make_unique<PushRegistration>(pushAppId, clientId, pushDomain, store, client_, runtime_.clock(),
+                                              runtime_.device().descriptor,
+                                              [] { return std::make_unique<DesktopNotifier>(); });
+}
+
+}  // namespace zelko

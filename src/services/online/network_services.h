@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "platform/net/http_transport.h"
+#include "services/app_server/http_app_server_client.h"
+#include "services/offline/offline_services.h"
+#include "services/online/install_ping.h"
+
+namespace rt {
+class Runtime;
+}
+
+namespace zelko {
+
+// The services of the desktop program with a network: the link rule list, the install ping
+// and the movie address go to the app server over the transport. Push registration is the
+// real one on a notifier that supports no style, so the desktop never subscribes nor sends a
+// token. The pieces that have no network implementation yet (ad slots, overlays, video ads,
+// sharing) stay offline. The transport and the runtime must outlive it; its owner polls the
+// transport.
+class NetworkServices final : public ServiceFactory {
+public:
+    NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime);
+    ~NetworkServices() override;
+
+    AppServerClient& appServer() { return client_; }
+
+    std::unique_ptr<Zengamen> createZengamen(Main& owner, rt::Stage& stage, const ServerAddress& domain,
+                                             int32_t appID, const std::string& vNo) override;
+    std::unique_ptr<Ad> createAd(Main& owner, rt::Stage& stage, const std::string& pageUrl, int32_t slotNo) override;
+    std::unique_ptr<AD_NG> createAdNG(const ServerAddress& domain, Main& owner) override;
+    VideoRewardsPlus& videoRewards() override;
+    std::unique_ptr<InterAdMC> createInterAdMC(Main& owner) override;
+    std::shared_ptr<InterLoadMC> createInterLoadMC() override;
+    std::unique_ptr<Appjisha> createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain, int32_t appID,
+                                             const std::string& vNo, int32_t design, Picture background,
+                                             Picture closeButton, Picture header) override;
+    std::unique_ptr<MyTweet> createMyTweet(const ServerAddress& domain, const std::string& appName,
+                                           const std::string& linkPrefix) override;
+    std::unique_ptr<MyMovie> createMyMovie() override;
+    MyDB& myDB() override;
+    std::unique_ptr<QmPushIOS> createQmPushIOS(const std::string& pushAppId, const std::string& clientId,
+                                               const ServerAddress& pushDomain, MyFileObject& store) override;
+
+private:
+    rt::Runtime& runtime_;
+    HttpAppServerClient client_;
+    OfflineServices offline_;
+    InstallPing db_{client_};
+};
+
+}  // namespace zelko
