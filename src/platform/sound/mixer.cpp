@@ -12,16 +12,20 @@ double startFrame(const SoundData& d, double startMs) {
 }
 }  // namespace
 
+Mixer::Mixer(int sampleRate, double edgeMs)
+    : rate_(sampleRate), edgeFrames_(static_cast<int>(std::lround(std::max(edgeMs, 0.0) * sampleRate / 1000))) {}
+
 Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain) {
     double from = startFrame(*data, startMs);
     VoiceId id = nextId_++;
-    voices_.push_back(Voice{id, std::move(data), from, from, std::max(plays, 1), gain, gain, false});
+    float edge = edgeFrames_ > 0 ? 0.0f : 1.0f;
+    voices_.push_back(Voice{id, std::move(data), from, from, std::max(plays, 1), gain, gain, false, edge, false});
     return id;
 }
 
 Mixer::Voice* Mixer::find(VoiceId id) {
     for (auto& v : voices_)
-        if (v.id == id) return &v;
+        if (v.id == id && !v.released) return &v;
     return nullptr;
 }
 
@@ -42,8 +46,21 @@ bool Mixer::finished(VoiceId id) const {
     return !v || v->done;
 }
 
+void Mixer::letGo(Voice& v) {
+    v.released = true;
+    // Nothing left to fall from: an ended voice, or one that never rose.
+    if (v.done || edgeFrames_ == 0 || v.edge <= 0) v.done = true;
+}
+
 void Mixer::release(VoiceId id) {
-    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+    if (auto* v = find(id)) letGo(*v);
+    std::erase_if(voices_, [](const Voice& v) { return v.released && v.done; });
+}
+
+void Mixer::releaseAll() {
+    for (auto& v : voices_)
+        if (!v.released) letGo(v);
+    std::erase_if(voices_, [](const Voice& v) { return v.released && v.done; });
 }
 
 void Mixer::mix(Voice& v, float* acc, int frames) {
@@ -54,7 +71,17 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
     const int ch = d.channels;
     // The whole gain range in kGainRampFrames, smaller changes sooner.
     const float glide = 2.5f / kGainRampFrames;
+    const float edgeStep = edgeFrames_ > 0 ? 1.0f / static_cast<float>(edgeFrames_) : 1.0f;
     for (int i = 0; i < frames; ++i) {
+        if (v.released) {
+            v.edge -= edgeStep;
+            if (v.edge <= 0) {
+                v.done = true;
+                return;
+            }
+        } else if (v.edge < 1) {
+            v.edge = std::min(v.edge + edgeStep, 1.0f);
+        }
         if (v.gain != v.target) {
             float delta = v.target - v.gain;
             v.gain = std::fabs(delta) <= glide ? v.target : v.gain + std::copysign(glide, delta);
@@ -77,8 +104,9 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
             float r0 = s[i0 * ch + 1], r1 = s[i1 * ch + 1];
             right = r0 + (r1 - r0) * t;
         }
-        acc[2 * i] += left * v.gain;
-        acc[2 * i + 1] += right * v.gain;
+        const float g = v.gain * v.edge;
+        acc[2 * i] += left * g;
+        acc[2 * i + 1] += right * g;
         v.cursor += step;
     }
 }
@@ -87,6 +115,7 @@ void Mixer::render(int16_t* out, int frames) {
     acc_.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
     for (auto& v : voices_)
         if (!v.done) mix(v, acc_.data(), frames);
+    std::erase_if(voices_, [](const Voice& v) { return v.released && v.done; });
     for (size_t i = 0; i < acc_.size(); ++i) {
         float x = std::clamp(acc_[i], -1.0f, 1.0f);
         out[i] = static_cast<int16_t>(std::lrint(x * 32767.0f));

@@ -8,17 +8,20 @@
 namespace rt {
 
 // The float mixer behind the desktop device: voices at any rate, mono or stereo, resampled
-// linearly to the output rate, summed with their gains and clipped to 16-bit stereo. A voice
-// starts at its gain; later changes glide (the whole range in kGainRampFrames) so that mutes and
-// fade steps do not click.
+// linearly to the output rate, summed with their gains and clipped to 16-bit stereo. Gain
+// changes glide (the whole range in kGainRampFrames) so that mutes and fade steps do not click.
+// A voice also rises from silence as it starts and falls to silence once released, over
+// `edgeMs`, because a music or a resumed sound seldom begins or stops on a zero sample; a
+// released voice is gone for its id at once, only its tail still sounds.
 // Not thread-safe: the device serialises calls against its audio thread.
 class Mixer {
 public:
     using VoiceId = AudioDevice::VoiceId;
     static constexpr int kChannels = 2;
     static constexpr int kGainRampFrames = 64;
+    static constexpr double kEdgeMs = 2;
 
-    explicit Mixer(int sampleRate = 44100) : rate_(sampleRate) {}
+    explicit Mixer(int sampleRate = 44100, double edgeMs = kEdgeMs);
     int sampleRate() const { return rate_; }
 
     VoiceId start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain);
@@ -26,8 +29,11 @@ public:
     double positionMs(VoiceId id) const;
     bool finished(VoiceId id) const;
     void release(VoiceId id);
-    void releaseAll() { voices_.clear(); }
+    void releaseAll();
+    // Voices that still sound or hold an id, released tails included.
     size_t voiceCount() const { return voices_.size(); }
+    // Output frames of a start's rise and a release's fall; 0 without edges.
+    int edgeFrames() const { return edgeFrames_; }
 
     // Fills `frames` interleaved stereo frames, advancing every voice.
     void render(int16_t* out, int frames);
@@ -42,12 +48,16 @@ private:
         float gain;    // now
         float target;  // where the gain is gliding to
         bool done;
+        float edge;      // 0 silent to 1 full: the start's rise and the release's fall
+        bool released;   // only the fall is left
     };
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
     void mix(Voice& v, float* acc, int frames);
+    void letGo(Voice& v);
 
     int rate_;
+    int edgeFrames_;
     VoiceId nextId_ = 1;
     std::vector<Voice> voices_;
     std::vector<float> acc_;

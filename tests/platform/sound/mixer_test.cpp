@@ -16,8 +16,11 @@ std::shared_ptr<const SoundData> constant(float value, int frames, int rate = 44
     return d;
 }
 
+// Without the start's rise and the release's fall, sums and gains are exact from the first frame.
+constexpr double kNoEdges = 0;
+
 TEST(Mixer, OverlappingLoudVoicesClipInsteadOfWrapping) {
-    Mixer mixer;
+    Mixer mixer(44100, kNoEdges);
     mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
     mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
     mixer.start(constant(-0.9f, 256, 44100, 2), 0, 1, 2.5f);  // alone would be -2.25
@@ -26,20 +29,20 @@ TEST(Mixer, OverlappingLoudVoicesClipInsteadOfWrapping) {
     // 0.8 + 0.8 - 2.25 = -0.65: no clip on the sum, only on the result.
     EXPECT_NEAR(out[0], -0.65 * 32767, 2);
 
-    Mixer loud;
+    Mixer loud(44100, kNoEdges);
     loud.start(constant(0.8f, 256), 0, 1, 1.0f);
     loud.start(constant(0.8f, 256), 0, 1, 1.0f);
     loud.render(out.data(), 64);
     for (int16_t s : out) EXPECT_EQ(s, 32767);
 
-    Mixer low;
+    Mixer low(44100, kNoEdges);
     low.start(constant(-0.7f, 256), 0, 1, 2.0f);
     low.render(out.data(), 64);
     for (int16_t s : out) EXPECT_EQ(s, -32767);
 }
 
 TEST(Mixer, GainAboveOneScalesTheSignal) {
-    Mixer mixer;
+    Mixer mixer(44100, kNoEdges);
     auto id = mixer.start(constant(0.2f, 256), 0, 1, 2.5f);
     std::vector<int16_t> out(2 * 16);
     mixer.render(out.data(), 16);
@@ -62,7 +65,7 @@ TEST(Mixer, PlaysFromTheOffsetTheGivenNumberOfTimes) {
     auto d = std::make_shared<SoundData>();
     d->sampleRate = 1000;
     for (int i = 0; i < 100; ++i) d->samples.push_back(i / 200.0f);
-    Mixer mixer(1000);
+    Mixer mixer(1000, kNoEdges);
     auto id = mixer.start(d, 60, 3, 1.0f);
     std::vector<int16_t> out(2 * 40);
     mixer.render(out.data(), 40);
@@ -81,7 +84,7 @@ TEST(Mixer, PlaysFromTheOffsetTheGivenNumberOfTimes) {
 }
 
 TEST(Mixer, ResamplesAndSpreadsMonoToBothSides) {
-    Mixer mixer(44100);
+    Mixer mixer(44100, kNoEdges);
     auto d = std::make_shared<SoundData>();
     d->sampleRate = 22050;
     d->samples = {0.0f, 0.5f, 0.5f, 0.5f};
@@ -92,6 +95,46 @@ TEST(Mixer, ResamplesAndSpreadsMonoToBothSides) {
     EXPECT_NEAR(out[2], 0.25 * 32767, 2);  // halfway between the first two samples
     EXPECT_EQ(out[2], out[3]);
     EXPECT_NEAR(mixer.positionMs(id), 1.5 * 1000.0 / 22050, 1e-9);
+}
+
+// A music begins on the sample where its loop wraps and a stop cuts it anywhere: without edges
+// either jumps from or to silence and clicks.
+TEST(Mixer, VoicesRiseFromSilenceAndFallToItAfterTheirRelease) {
+    Mixer mixer;
+    const int edge = mixer.edgeFrames();
+    ASSERT_EQ(edge, 88);  // 2 ms at 44100 Hz
+    auto id = mixer.start(constant(0.5f, 4096), 0, 1, 1.0f);
+    std::vector<int16_t> rise(2 * edge);
+    mixer.render(rise.data(), edge);
+    EXPECT_LT(rise[0], 0.5 * 32767 / edge + 2);
+    for (int i = 1; i < edge; ++i) EXPECT_GT(rise[2 * i], rise[2 * i - 2]);
+    EXPECT_NEAR(rise.back(), 0.5 * 32767, 2);
+
+    double at = mixer.positionMs(id);
+    mixer.release(id);
+    // The id is gone at once; only the tail still sounds, from where the voice was.
+    EXPECT_TRUE(mixer.finished(id));
+    EXPECT_EQ(mixer.positionMs(id), 0);
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+    std::vector<int16_t> fall(2 * (edge + 4));
+    mixer.render(fall.data(), edge + 4);
+    EXPECT_LT(fall[0], 0.5 * 32767);
+    EXPECT_GT(fall[0], 0.45 * 32767);
+    for (int i = 1; i < edge; ++i) EXPECT_LE(fall[2 * i], fall[2 * i - 2]);
+    for (int i = edge - 1; i < edge + 4; ++i) EXPECT_EQ(fall[2 * i], 0);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    EXPECT_GT(at, 0);
+
+    // Stopping everything fades every voice the same way; one that never sounded goes at once.
+    mixer.start(constant(0.5f, 4096), 0, 1, 1.0f);
+    mixer.render(rise.data(), edge);
+    mixer.start(constant(0.5f, 4096), 0, 1, 1.0f);
+    mixer.releaseAll();
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+    mixer.render(fall.data(), edge + 4);
+    EXPECT_GT(fall[0], 0.45 * 32767);
+    EXPECT_EQ(fall[2 * (edge + 3)], 0);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 }  // namespace
