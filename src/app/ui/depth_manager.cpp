@@ -24,8 +24,8 @@ DepthManager::DepthManager(std::shared_ptr<rt::DisplayObject> track, std::shared
         auto& t = static_cast<rt::TouchEvent&>(e);
         myBar->y = myDepth->globalToLocal({t.stageX, t.stageY}).y;
         clamp();
-        // A thumb as tall as its track has no travel: no fraction to give.
-        if (DISTANCE != 0) myMonitor->OrderDepth((MAX_Y - myBar->y + bar_pos_hosei) / DISTANCE);
+        // A thumb as tall as its track, or taller, has no travel: no fraction to give.
+        if (DISTANCE > 0) myMonitor->OrderDepth((MAX_Y - myBar->y + bar_pos_hosei) / DISTANCE);
     });
 }
 
@@ -36,7 +36,10 @@ void DepthManager::synchroDepth(double f) {
     clamp();
 }
 
-void DepthManager::clamp() { myBar->y = std::clamp(myBar->y, MIN_Y - bar_pos_hosei, MAX_Y - bar_pos_hosei); }
+// A thumb taller than its track turns the range round; it then rests at the track's top.
+void DepthManager::clamp() {
+    myBar->y = std::max(MIN_Y - bar_pos_hosei, std::min(myBar->y, MAX_Y - bar_pos_hosei));
+}
 
 void DepthManager::_remove() {
     move_.remove();

@@ -243,4 +243,19 @@ TEST_F(BarTest, ABarWithoutTravelDoesNotMoveTheContent) {
     EXPECT_EQ(y(), -100);
 }
 
+// A thumb taller than its track has a range turned round (MIN_Y above MAX_Y): it rests at the top
+// of the track, and neither dragging over the track nor the content's motion moves it or flings
+// the content out of its range.
+TEST_F(BarTest, AThumbTallerThanItsTrackRestsAtItsTop) {
+    auto thumb = withBar(250);
+    ASSERT_LT(scroll->depthManager->DISTANCE, 0);
+    content->y = -100;
+    moveOverTrack(60);
+    EXPECT_EQ(y(), -100);
+    EXPECT_EQ(thumb->y, 0);
+    content->y = -400;
+    frames(1);
+    EXPECT_EQ(thumb->y, 0);
+}
+
 }  // namespace
