@@ -76,5 +76,17 @@ TEST_F(Fades, FadesTooShortForAStepTakeEffectAtOnce) {
     EXPECT_EQ(player().nowBGM(), "");
 }
 
+// No frame step ever moves the fade of a music that has ended; it would stay current for good.
+TEST_F(Fades, AFadeOutOfAnEndedMusicStopsItAtOnce) {
+    start();
+    sound->setMainSound(MainSound::SOUND_NO_RESULT);
+    run(kMusicMs + 100);
+    ASSERT_EQ(player().bgm("resultSound")->playFlg, 0);
+    sound->soundMaster.stopFadeBGM(1000);
+    EXPECT_EQ(player().nowBGM(), "");
+    sound->soundMaster.playBGM("resultSound");
+    EXPECT_TRUE(sounding("ResultSound"));
+}
+
 }  // namespace
 }  // namespace zelko
