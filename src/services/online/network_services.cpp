@@ -6,11 +6,16 @@
 #include "services/online/desktop_notifier.h"
 #include "services/online/movie_address.h"
 #include "services/online/push_registration.h"
+#include "services/video/main_video_host.h"
+#include "services/video/no_ad_network.h"
 
 namespace zelko {
 
 NetworkServices::NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime)
-    : runtime_(runtime), client_(transport, runtime.timers()) {}
+    : runtime_(runtime),
+      client_(transport, runtime.timers()),
+      video_({std::make_unique<NoAdNetwork>(), std::make_unique<NoAdNetwork>(), std::make_unique<NoAdNetwork>()},
+             transport, [](Main& main) { return std::make_unique<MainVideoHost>(main); }) {}
 NetworkServices::~NetworkServices() = default;
 
 std::unique_ptr<Zengamen> NetworkServices::createZengamen(Main& owner, rt::Stage& stage, const ServerAddress& domain,
@@ -24,7 +29,7 @@ std::unique_ptr<AD_NG> NetworkServices::createAdNG(const ServerAddress& domain, 
     return std::make_unique<LinkRuleList>(client_, runtime_.timers(), domain,
                                           MyFileObject::getLocal(LinkRuleList::kStoreName));
 }
-VideoRewardsPlus& NetworkServices::videoRewards() { return offline_.videoRewards(); }
+VideoRewardsPlus& NetworkServices::videoRewards() { return video_; }
 std::unique_ptr<InterAdMC> NetworkServices::createInterAdMC(Main& owner) { return offline_.createInterAdMC(owner); }
 std::shared_ptr<InterLoadMC> NetworkServices::createInterLoadMC() { return offline_.createInterLoadMC(); }
 std::unique_ptr<Appjisha> NetworkServices::createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain,

@@ -5,6 +5,7 @@
 #include "services/app_server/http_app_server_client.h"
 #include "services/offline/offline_services.h"
 #include "services/online/install_ping.h"
+#include "services/video/video_ad_mediator.h"
 
 namespace rt {
 class Runtime;
@@ -12,12 +13,13 @@ class Runtime;
 
 namespace zelko {
 
-// The services of the desktop program with a network: the link rule list, the install ping
-// and the movie address go to the app server over the transport. Push registration is the
-// real one on a notifier that supports no style, so the desktop never subscribes nor sends a
-// token. The pieces that have no network implementation yet (ad slots, overlays, video ads,
-// sharing) stay offline. The transport and the runtime must outlive it; its owner polls the
-// transport.
+// The services of the desktop program with a network: the link rule list, the install ping,
+// the movie address and the video-ad settings go to the app server over the transport. No video
+// network exists on the desktop, so the video-ad manager never has an ad to show. Push
+// registration is the real one on a notifier that supports no style, so the desktop never
+// subscribes nor sends a token. The pieces that have no network implementation yet (ad slots,
+// overlays, sharing) stay offline. The transport and the runtime must outlive it; its owner
+// polls the transport.
 class NetworkServices final : public ServiceFactory {
 public:
     NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime);
@@ -47,6 +49,7 @@ private:
     HttpAppServerClient client_;
     OfflineServices offline_;
     InstallPing db_{client_};
+    VideoAdMediator video_;
 };
 
 }  // namespace zelko
