@@ -8,6 +8,7 @@
 
 namespace zelko {
 
+class HumanMediator;
 class TimeKeeper;
 
 // A character (a prisoner or a guard): observable, and an observer of the walk grid.
@@ -24,6 +25,21 @@ public:
     virtual void setKeeper(TimeKeeper& keeper) = 0;
     // On every half hour: takes the destination of a schedule time that matches the clock.
     virtual void onHalfHour() = 0;
+
+    // What the people manager asks of a character; nothing by default.
+    // Set at registration (none after it); the character takes its cell size from it.
+    virtual void setMyMediator(HumanMediator* mediator) {}
+    // Takes the manager's current walk map.
+    virtual void setMapNode() {}
+    // One step of the character's walk.
+    virtual void move_next_loop() {}
+    // Walking and arrival actions stop.
+    virtual void toFreeze() {}
+    virtual void toBoudou() {}
+    virtual void toBoudouEnd() {}
+    virtual void notifyQuickMode(bool isHighSpeed) {}
+    // Clean-up when the character is taken off the field.
+    virtual void _remove() {}
 };
 
 }  // namespace zelko

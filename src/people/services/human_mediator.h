@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "field/grid/field_geometry.h"
 #include "people/observer/human_observer.h"
+#include "people/pathfinding/a_star.h"
 #include "people/services/cell_point.h"
 #include "platform/display/container.h"
 #include "scene/clock/quick_mode_observer.h"
@@ -9,8 +13,12 @@
 
 namespace zelko {
 
+class FieldTemplete;
 class GameScene;
+class Human;
 class HumanContainer;
+class KyushokuMC;
+class mokutekichiData;
 
 // The people manager: steps the characters, builds the route cache and answers the tray cells.
 // A child of the field that shows nothing and takes no touches; an observer of the clock and
@@ -34,6 +42,45 @@ public:
     virtual void toBoudouEnd() = 0;
     // Reads the day's work and food numbers from the scene.
     virtual void orderUpdate(GameScene& scene) = 0;
+
+    // From the population container; nothing by default. The people list is the container's
+    // own, guards first; the manager keeps a reference to it.
+    virtual void humanDataUpdate(std::vector<Human*>& personData) {}
+    // A prisoner or a guard; a second one of the same name is ignored.
+    virtual void registerHuman(Human& person) {}
+    virtual void deleteRegister(Human& person) {}
+    // The chicken: registered, never in the people list.
+    virtual void regCock(Human& cock) {}
+
+    // What the characters ask of it; by default no map, no areas, no routes and no trays.
+    virtual std::shared_ptr<WalkMap> getMapNode() const { return nullptr; }
+    virtual int32_t getCellSize() const { return field_geometry::CELL_SIZE; }
+    // Frame events by day in the last second or so.
+    virtual int32_t getFps() const { return 24; }
+    // The section whose box holds the field cell; none off the sections.
+    virtual FieldTemplete* globalToField(int32_t cell_x, int32_t cell_y) const { return nullptr; }
+    // A copy of the cached first hop from the start section's meeting cell toward the goal
+    // section; empty while there is none.
+    virtual AStar::Route getRouteCache(FieldTemplete& startField, FieldTemplete& goalField) { return {}; }
+    // The destination areas, kept for the scene; none by default.
+    virtual const mokutekichiData* getLunchRoomPos() { return nullptr; }
+    virtual const mokutekichiData* getBathPos() { return nullptr; }
+    virtual const mokutekichiData* getFactoryPos() { return nullptr; }
+    virtual const mokutekichiData* getGroundPos() { return nullptr; }
+    virtual const mokutekichiData* getElectroPos() { return nullptr; }
+    virtual const mokutekichiData* getLaundryPos() { return nullptr; }
+    virtual const mokutekichiData* getSewingPos() { return nullptr; }
+    virtual const mokutekichiData* getHomePos(Human& person) { return nullptr; }
+    // The day's work: 0 none, 1 laundry, 2 sewing, 3 factory.
+    virtual int32_t getDailyWork() const { return 0; }
+    // A free tray of the field's pool set to today's food; none by default.
+    virtual KyushokuMC* call_Food() { return nullptr; }
+    // Takes a tray off the field when its holder goes.
+    virtual void deleteFood(KyushokuMC& tray) {}
+    // The empty tray shows at the return counter for a moment.
+    virtual void trush_Food() {}
+    // The person's hit points have run out.
+    virtual void doom(Human& person) {}
 };
 
 }  // namespace zelko

@@ -13,6 +13,9 @@ public:
     virtual const ScheduleData* provideMySchedule() const = 0;
     // The prisoner's kind, 1..12.
     virtual int32_t getMySkinNo() const = 0;
+    // The riot tint on and off; nothing by default.
+    virtual void toAngry() {}
+    virtual void toFine() {}
 };
 
 }  // namespace zelko
