@@ -18,6 +18,11 @@ public:
     virtual void _onActive() = 0;
     // Its last page load succeeded.
     virtual bool is_conmplete() const = 0;
+    // Lays the slot at a stage rectangle and reloads it when its page is failed, undecided or
+    // due; a slot without pages does nothing.
+    virtual void _set(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
+    // Loads its page afresh; a slot without pages does nothing.
+    virtual void _reload() {}
 };
 
 }  // namespace zelko

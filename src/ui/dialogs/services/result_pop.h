@@ -1,9 +1,9 @@
 #pragma once
 #include "scene/popup/i_thread_object.h"
+#include "ui/dialogs/services/result_host.h"
 
 namespace zelko {
 
-class GameScene;
 class Main;
 
 // The day's result. On close it either plays the transition (`interLoadPlay` of Main) and
@@ -11,7 +11,7 @@ class Main;
 // Finishing restores the recorded music, calls `notify_endResult` of the scene and hands back.
 class Result_pop : public IThreadObject {
 public:
-    virtual void _init(Main& main, GameScene& scene) = 0;
+    virtual void _init(Main& main, ResultHost& scene) = 0;
     virtual void close_interAd() = 0;
     virtual void _remove() = 0;
     PopupKind popupKind() const override { return PopupKind::Result; }

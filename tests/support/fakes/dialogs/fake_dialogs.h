@@ -24,7 +24,7 @@ namespace zelko::testing {
 class FakeResult final : public FakePopup<Result_pop> {
 public:
     explicit FakeResult(CallLog& log) : FakePopup(log, "result") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
+    void _init(Main&, ResultHost&) override { note("_init"); }
     void close_interAd() override { note("close_interAd"); }
 };
 
@@ -60,7 +60,7 @@ public:
 class FakeMissionList final : public FakePopup<Mission_pop> {
 public:
     explicit FakeMissionList(CallLog& log) : FakePopup(log, "missions") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
+    void _init(Main&, DialogHost&) override { note("_init"); }
     void setMissionIchiranData(const std::vector<std::shared_ptr<MissionData>>& m) override {
         held = m;
         note("setMissionIchiranData");
