@@ -187,6 +187,7 @@ void DailyOrderScreen::finalize() {
 }
 
 void DailyOrderScreen::shutdown() {
+    // A screen that is not open has nothing to cancel: no night music, no standby button.
     if (!open_) return;
     main_->sound->seStop();
     main_->sound->setMainSound(Main::SOUND_NO_NIGHT);
@@ -216,6 +217,7 @@ void DailyOrderScreen::_remove() {
     workPos_.clear();
     myStatus_.reset();
     myCapture(nullptr);
+    scene_ = nullptr;
 }
 
 void DailyOrderScreen::calc_cost() {

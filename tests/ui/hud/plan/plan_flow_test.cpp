@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main/main.h"
+#include "platform/base/game_error.h"
 #include "plan_fixture.h"
 
 namespace zelko::testing {
@@ -301,6 +302,35 @@ TEST_F(PlanFlow, AChoiceRelightsALitDecideButton) {
 TEST_F(PlanFlow, TheCardsAreTheTutorialsTargetsByTheirClassName) {
     EXPECT_EQ(node(food(1)).className(), "DailyFoodBtn");
     EXPECT_EQ(node(work(1)).className(), "DailyWorkBtn");
+}
+
+// The scene's shutdown during the title: back to the night, and the title's end never comes.
+TEST_F(PlanFlow, AShutdownDuringTheTitleEndsIt) {
+    host->front(plan.get());
+    plan->run();
+    runtime->stepFrames(10);
+    plan->shutdown();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"scene.cancel_DailyOrder", "scene.threadEnd"}));
+    runtime->stepFrames(DailyOrderScreen::kTitleFrames + DailyOrderScreen::kRevealFrames);
+    EXPECT_EQ(main->sound->mainSoundFlg, Main::SOUND_NO_NIGHT);
+    EXPECT_FALSE(runtime->visible("daily_order"));
+    EXPECT_EQ(node(kPanel).mask(), nullptr);
+}
+
+// Torn down, it hears no taps, hands nothing back and cannot be opened again.
+TEST_F(PlanFlow, RemovedItHearsNoTapsAndCannotRun) {
+    open();
+    plan->_remove();
+    EXPECT_FALSE(runtime->visible("daily_order"));
+    EXPECT_TRUE(log.calls.empty());
+    quiet();
+    for (const std::string& path : {food(1), work(1), decideBtn(), cancelBtn()}) {
+        rt::Event click(rt::kClick);
+        node(path).dispatch(click);
+    }
+    EXPECT_FALSE(heard("clickSound"));
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_THROW(plan->run(), rt::GameError);
 }
 
 }  // namespace
