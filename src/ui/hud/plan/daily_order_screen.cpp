@@ -369,8 +369,9 @@ void DailyOrderScreen::gather() {
     rt::TweenSpec spec;
     spec.durationMs = kGatherMs;
     spec.ease = rt::easingByName("quintOut");
-    for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(foodWaku_), static_cast<rt::DisplayObject*>(&foods_[myStatus_->foodNo() - 1]->clip()),
-                                 static_cast<rt::DisplayObject*>(workWaku_), static_cast<rt::DisplayObject*>(&works_[myStatus_->workNo() - 1]->clip())}) {
+    rt::DisplayObject* const moving[] = {foodWaku_, &foods_[myStatus_->foodNo() - 1]->clip(), workWaku_,
+                                         &works_[myStatus_->workNo() - 1]->clip()};
+    for (rt::DisplayObject* o : moving) {
         spec.tracks.push_back(track(*o, &rt::DisplayObject::x, 0));
         spec.tracks.push_back(track(*o, &rt::DisplayObject::y, 0));
     }

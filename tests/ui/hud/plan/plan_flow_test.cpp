@@ -169,6 +169,7 @@ TEST_F(PlanFlow, DecidePlaysTheAnimationThenStartsTheDay) {
     EXPECT_FALSE(heard("orderSound"));
     runtime->advanceMs(DailyOrderScreen::kOrderSoundMs);
     EXPECT_TRUE(heard("orderSound"));
+    EXPECT_TRUE(plan->isTweenning());
     EXPECT_FALSE(log.has("scene.decideDailyPlan 3 2"));
 
     runtime->advanceMs(DailyOrderScreen::kGatherMs);

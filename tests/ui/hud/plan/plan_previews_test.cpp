@@ -6,7 +6,9 @@
 
 #include "app/util/my_util.h"
 #include "data/records/object_factory.h"
+#include "data/tables/table_text_source.h"
 #include "data/tables/tables.h"
+#include "data/unlocks/master_data_reset.h"
 #include "plan_fixture.h"
 
 namespace zelko::testing {
@@ -128,10 +130,17 @@ TEST_F(PlanTest, WorkCardsFollowTheRanksTheFoodAndTheWork) {
 }
 
 TEST_F(PlanTest, AMultiplierExactInDecimalKeepsItsPercentage) {
-    // Rank 2 of the laundry is ×1.15, which in binary lies just below 1.15.
+    // ×1.1 times 100 is just above 110 in binary, ×1.15 just below 115.
+    const TableTextSource assets = assetTableSource();
+    resetMasterData([assets](std::string_view name) {
+        return name == "laundrySpecMasta" ? std::string("0,1.1,0,a,1\r0,1.15,0,b,1") : assets(name);
+    });
+    open();
+    EXPECT_EQ(runtime->text(work(1) + ".income_txt"), "×110%");
     save->setUniqueLv("Laundry", 2);
     open();
     EXPECT_EQ(runtime->text(work(1) + ".income_txt"), "×115%");
+    resetMasterData();
 }
 
 }  // namespace
