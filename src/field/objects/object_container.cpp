@@ -9,9 +9,9 @@
 #include "field/grid/field_sheet.h"
 #include "field/grid/write_footprint.h"
 #include "field/objects/field_object_extend.h"
+#include "field/objects/inputless_clip.h"
 #include "field/objects/slot_host.h"
 #include "field/template/field_templete.h"
-#include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
 #include "platform/base/int32.h"
 #include "platform/display/bitmap.h"
@@ -21,15 +21,9 @@ namespace zelko {
 
 namespace {
 
-std::shared_ptr<rt::Clip> inputless(std::shared_ptr<rt::Clip> clip) {
-    clip->mouseEnabled = false;
-    clip->mouseChildren = false;
-    return clip;
-}
-
 // The shine over a free plot: hidden on frame 1, shown from frame 27.
 std::shared_ptr<rt::Clip> makeGlossy() {
-    auto glossy = inputless(rt::AssetLibrary::instance().createClip("GlossyMC"));
+    auto glossy = inputlessClip("GlossyMC");
     rt::Clip* self = glossy.get();
     glossy->addFrameScript(1, [self] { self->visible = false; });
     glossy->addFrameScript(27, [self] { self->visible = true; });
@@ -40,7 +34,7 @@ std::shared_ptr<rt::Clip> makeGlossy() {
 
 ObjectContainer::ObjectContainer() {
     setClassName("ObjectContainer");
-    myMarker = inputless(rt::AssetLibrary::instance().createClip("FiveCellMarker"));
+    myMarker = inputlessClip("FiveCellMarker");
     myMarker->name = "marker";
     myMarker->stop();
     myMarker->visible = false;

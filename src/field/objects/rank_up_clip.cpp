@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/assets/asset_library.h"
+#include "field/objects/inputless_clip.h"
 #include "platform/base/game_error.h"
 #include "platform/base/trace.h"
 #include "platform/display/clip.h"
@@ -14,9 +14,7 @@ constexpr int kLastFrame = 20;
 }  // namespace
 
 std::shared_ptr<rt::Clip> makeRankUpClip(std::string_view linkage, RankUpHost& parent) {
-    auto clip = rt::AssetLibrary::instance().createClip(linkage);
-    clip->mouseEnabled = false;
-    clip->mouseChildren = false;
+    auto clip = inputlessClip(linkage);
     rt::Clip* self = clip.get();
     RankUpHost* host = &parent;
     clip->addFrameScript(kLastFrame, [self, host] {
