@@ -245,6 +245,7 @@ TEST(ObjectContainerHighlights, ShineAndRopeOnlyOverUnlockedSlots) {
     EXPECT_EQ(slot.ropePicture(), nullptr);
 
     f.load(slot, "Blank", 1);
+    f.runtime.stepFrames(1);
     slot.call_glossy();
     slot.view_rope();
     EXPECT_TRUE(slot.glossy()->visible);
@@ -255,6 +256,16 @@ TEST(ObjectContainerHighlights, ShineAndRopeOnlyOverUnlockedSlots) {
     EXPECT_EQ(rope->x, -rope->bitmapData()->width() / 2.0);
     EXPECT_EQ(rope->y, -rope->bitmapData()->height() / 2.0);
     EXPECT_TRUE(rope->visible);
+
+    // Looping, the shine is hidden from frame 1 and shown again from frame 27.
+    f.runtime.stepFrames(slot.glossy()->totalFrames() - slot.glossy()->currentFrame() + 1);
+    EXPECT_EQ(slot.glossy()->currentFrame(), 1);
+    EXPECT_FALSE(slot.glossy()->visible);
+    f.runtime.stepFrames(25);
+    EXPECT_FALSE(slot.glossy()->visible);
+    f.runtime.stepFrames(1);
+    EXPECT_EQ(slot.glossy()->currentFrame(), 27);
+    EXPECT_TRUE(slot.glossy()->visible);
 
     slot.stop_glossy();
     slot.vanish_rope();
