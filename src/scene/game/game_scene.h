@@ -1,0 +1,381 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/missions/mission_data.h"
+#include "data/state/save_observer.h"
+#include "people/observer/observer_list.h"
+#include "platform/display/clip.h"
+#include "platform/display/geometry.h"
+#include "platform/events/event_dispatcher.h"
+#include "platform/time/tweens.h"
+#include "scene/clips/chapter_listener.h"
+#include "scene/clock/clock_owner.h"
+#include "scene/game/day_night_observer.h"
+#include "scene/game/game_scene_parts.h"
+#include "scene/game/order_observer.h"
+#include "scene/game/riot_roll.h"
+#include "scene/popup/popup_protocol.h"
+#include "ui/dialogs/services/dialog_host.h"
+#include "ui/dialogs/services/result_host.h"
+
+namespace rt {
+class TouchEvent;
+}
+
+namespace zelko {
+
+class Main;
+class MyMultiDraggable;
+class SAVEDATA;
+class SceneChapters;
+class TimeKeeper;
+
+// The game screen and the driver of the day cycle: it owns the clock, the field, the bars, the
+// menus and every dialog of the screen, holds the popup in front, and runs the night (standby
+// intro, standby panel, plan screen) and the working day (7:30 to 17:00, the result and the
+// queued dialogs, back to the night). The screen always opens at night.
+//
+// Made with `create`, which builds the screen; the parts come from the factory. The money of
+// the day, riots, missions and requests and the player's commands are hooks further down.
+class GameScene : public PopupProtocol,
+                  public ClockOwner,
+                  public ChapterListener,
+                  public DialogHost,
+                  public ResultHost,
+                  public SaveObserver {
+public:
+    // The scene's own status record: day or night, the day's plan, quick mode, the last command,
+    // the capacity overflow and the day's money counters.
+    struct MyStatus {
+        static constexpr int32_t DAY = 0;
+        static constexpr int32_t NIGHT = 1;
+
+        int32_t status = DAY;
+        int32_t dailyFoodNo = 0;
+        int32_t dailyWorkNo = 0;
+        bool quickModeFlg = false;
+        std::string lastCommand;
+        int32_t lastCommandLv = 0;
+        bool capacityOverFlowFlg = false;
+        double useMoney = 0;
+        double _income = 0;
+        double _others = 0;
+        int32_t _coins_num = 0;
+
+        bool isNight() const { return status == NIGHT; }
+        void toDay() { status = DAY; }
+        // The day's plan, quick mode and money counters start again; the last command and the
+        // overflow flag stay.
+        void toNight() {
+            status = NIGHT;
+            dailyFoodNo = dailyWorkNo = 0;
+            quickModeFlg = false;
+            useMoney = _income = _others = 0;
+            _coins_num = 0;
+        }
+    };
+
+    static constexpr int32_t PRISONER_LIMIT = 40;
+    static constexpr int32_t POLICE_LIMIT = 15;
+    static constexpr int32_t kPrisonerKinds = 12;
+    static constexpr int32_t kGuardKinds = 6;
+
+    // Instance names of the screen's parts.
+    static constexpr const char* kHeader = "_header";
+    static constexpr const char* kFooter = "_footer";
+    static constexpr const char* kBackground = "_bg";
+    static constexpr const char* kZoomContainer = "zoomContainer";
+    static constexpr const char* kFields = "Fields";
+    static constexpr const char* kHelpButton = "help_btn";
+    static constexpr const char* kMissionButton = "mission_btn";
+    static constexpr const char* kSkipButton = "skip_btn";
+    static constexpr const char* kTicker = "nichijouMC";
+    // The linkage name of the screen's own art (background, zoom layer and edge buttons).
+    static constexpr const char* kLayoutLinkage = "GameScreen";
+
+    // Builds the screen (construction steps 1 to 12). `parts` must outlive the scene. A derived
+    // scene is made with (main, parts, more...).
+    template <class Scene = GameScene, class... More>
+    static std::shared_ptr<Scene> create(Main& main, GameSceneParts& parts, More&&... more) {
+        auto scene = std::make_shared<Scene>(main, parts, std::forward<More>(more)...);
+        static_cast<GameScene&>(*scene).build();
+        return scene;
+    }
+    // Use `create`; the screen is built only once the scene is held.
+    GameScene(Main& main, GameSceneParts& parts);
+    ~GameScene() override;
+
+    // --- Life cycle and frame ---
+    // False until the field reports its route cache; then starts the night, the footer ad, the
+    // frame step and the camera, once, and gives true.
+    bool _start();
+    void completeConstruct() { ConstructCompleteFlg = true; }
+    bool isConstructFinished() const { return ConstructCompleteFlg; }
+    void cacheEnd() {}
+    // One display frame: the clock's tick, the menu, the arrival wait and the music fade by
+    // day, the deferred dialogs, then the camera.
+    void play_loop(const rt::Event& frameEvent);
+    // Ends every subscription and removes the clock, the camera and every part.
+    void _remove();
+    void onDeactive() {}
+    void onActivate() {}
+    bool dailyTweenning() const;
+
+    // --- Night and plan ---
+    bool isNight() const override { return myStatus.isNight(); }
+    void toNightPart();
+    void standbyStartMC_end() override;
+    void onStandbyBtn();
+    void call_DailyOrder();
+    void cancel_DailyOrder();
+    int32_t getFoodOrder() const { return myStatus.dailyFoodNo; }
+    int32_t getWorkOrder() const { return myStatus.dailyWorkNo; }
+
+    // --- The working day ---
+    void decideDailyPlan(int32_t food, int32_t work);
+    void day_start();
+    void startMC_end() override;
+    // The clock's half hours, 8:00 to 17:00.
+    void updateTIME();
+    // Every game minute, before any other minute listener.
+    void minute_loop();
+    void onSkipButton();
+    // Clears the pause and sets the clock to 16:59: the day ends at the next game minute.
+    void ForcedCallResult();
+    void call_result();
+    void endMC_fin() override;
+    void notify_endResult() override { mementoAfterResultFlg = true; }
+    bool isPlayingChapters() const override;
+    void tutorialViewing(Tutorial_pop&) {}
+    void tutorialClose(Tutorial_pop&);
+    // A prisoner of the kind on the field, counted as shown.
+    void addPrisoner(int32_t kind);
+    // A guard of the kind on the field while fewer than 15 were placed this day.
+    void addPolice(int32_t kind);
+    // The level-up dialog to the front, or queued.
+    void call_Levelup();
+
+    // --- Observers ---
+    void addDayNightObserver(DayNightObserver& o) { DayNightObserver_.addOnce(o); }
+    void removeDayNightObserver(DayNightObserver& o) { DayNightObserver_.removeAll(o); }
+    void notify_DayOrNight();
+    void addOrderObserver(OrderObserver& o) { orderObservers.addOnce(o); }
+    void removeOrderObserver(OrderObserver& o) { orderObservers.removeAll(o); }
+    void removeAllOrderObservers() { orderObservers.clear(); }
+    void notifyOrderObservers();
+    void toQuickMode();
+    void toDefaultSpeed();
+    void addQuickModeObserver(QuickModeObserver& o) override { quickModeObservers.addOnce(o); }
+    void removeQuickModeObserver(QuickModeObserver& o) override { quickModeObservers.removeAll(o); }
+    void notifyQuickMode();
+
+    // --- Saving ---
+    // The held missions and the game state, under one flush. The caller is not used.
+    void toSaved(const rt::DisplayObject* caller = nullptr);
+    // Copies the game state's capacity overflow into the status record.
+    void updateSAVE() override;
+    bool isCapacityOverflow() const { return myStatus.capacityOverFlowFlg; }
+
+    // --- Pointing at controls and the edge buttons ---
+    // Pulses the control's colours towards a light tint, without end, until stopped.
+    void target_lighting(rt::DisplayObject& tg);
+    void lighting_stop();
+    // Slide the mission and manual buttons out to the right by their widths, or back.
+    void toHidden();
+    void toSudden() override;
+
+    // --- The dialogs' view of the scene ---
+    ThreadCapture& popupHolder() override { return *this; }
+    bool isPause() const override { return PopupProtocol::isPause(); }
+    void pauseON() override { PopupProtocol::pauseON(); }
+    void pauseOFF() override { PopupProtocol::pauseOFF(); }
+
+    // --- The result's view of the scene ---
+    // Web ads are not checked yet: the result never ends through the save overlay.
+    bool sinsaCheck() const override { return false; }
+    // The interstitial transition clip is not played yet.
+    void interLoadPlay() override {}
+    void houchiPopStart(int32_t kind) override;
+
+    // --- Hooks of the day's money ---
+    virtual double getKyuryo() const { return 0; }
+    virtual double getPayout() const { return 0; }
+    // Both money accumulators := the money held.
+    virtual void resetMoneyAccumulators() {}
+    virtual void calc_product() {}
+    // The income of a game minute.
+    virtual void money_loop() {}
+    // The day's income topped up to the day's full product.
+    virtual void topUpIncome() {}
+    // The day's experience, added to the game state and the header and held for the result.
+    virtual int32_t getDailyEXP() { return 0; }
+    // The day's figures for the result.
+    const ResultData& getResultData() const override;
+    // Takes money; the game state stops it at 0.
+    void payMoney(double val);
+
+    // --- Hooks of riots ---
+    virtual void toBoudou() {}
+    virtual void toBoudouEnd() {}
+    virtual bool isBoudou() const { return false; }
+    // The length of the running riot in hours.
+    virtual int32_t boudouHours() const { return 1; }
+    // The riot's step of a game minute.
+    virtual void boudou_loop() {}
+    // Riot loss and rooms smashed back to 0, no riot running.
+    virtual void resetRiotDay() {}
+    // Hides the riot warning.
+    virtual void stop_EmergencyAll();
+
+    // --- Hooks of missions and requests ---
+    virtual void loadMission() {}
+    virtual const std::vector<std::shared_ptr<MissionData>>& heldMissions() const;
+    // Missions and requests raised today 0, the last mission time 6:00.
+    virtual void resetMissionDay() {}
+    // True when it raised a day mission.
+    virtual bool newDayMissionCheck() { return false; }
+    virtual void NewMissionCheck() {}
+    // Completes the first held mission that the rules clear; true when one was.
+    virtual bool checkHeldMissions(bool endOfDay) { return false; }
+    virtual void onClickMission() {}
+    void comingMissionEnd() override;
+    void youbouArriveEnd() override;
+
+    // --- Hooks of the player's commands ---
+    virtual void onClickManual() {}
+    virtual void setLastCommandProperties(const std::string& command, int32_t lv);
+
+    // --- Public fields the parts read to reach each other ---
+    Main& main;
+    SAVEDATA& _save;
+    rt::DisplayObject* brighting_target = nullptr;
+    std::shared_ptr<Tutorial_pop> tutorial_pop;
+    std::shared_ptr<Menu_pop> menu_pop;
+    std::shared_ptr<DailyOrder> daily_order;
+    rt::Clip* standbyMC = nullptr;
+    std::shared_ptr<Header> _header;
+    std::shared_ptr<Footer> _footer;
+    std::shared_ptr<Extended_pop> extended_pop;
+    std::shared_ptr<Levelup_pop> levelup_pop;
+
+    // --- Read by tests and the parts ---
+    TimeKeeper* timeKeeper() const { return timeKeeper_.get(); }
+    GameField& field() const { return *field_; }
+    const SceneChapters& chapters() const { return *chapters_; }
+    const MyStatus& status() const { return myStatus; }
+    const RiotPlan& riotPlan() const { return riotPlan_; }
+    int32_t createdPrisoner() const { return created_prisoner; }
+    int32_t createdPolice() const { return created_police; }
+    // The shown count of a prisoner kind (1..12).
+    int32_t useSkin(int32_t kind) const;
+    bool isHiddenButtons() const { return isHidden; }
+    bool isMouseDown() const { return mouseFlg; }
+    rt::Point pressPoint() const { return mementoXY; }
+    bool isAfterResult() const { return mementoAfterResultFlg; }
+    bool isTutorialDay() const { return tutorialFlg; }
+    bool isMusicFading() const { return BgFadeFlg; }
+
+protected:
+    // --- The popup protocol's questions and chores ---
+    bool fieldIsSmorking() const override;
+    bool tutorialVisible() const override;
+    bool arrivalClipVisible() const override;
+    bool menuIsRoomBuildMode() const override;
+    bool menuIsPutStandby() const override;
+    bool footerInExtraPause() const override;
+    bool inPlayingVideo() const override;
+    TimeKeeper* keeper() override { return timeKeeper_.get(); }
+    NoticeTicker& noticeTicker() override { return *ticker_; }
+    void stop_glossyMCs() override;
+    void extraPauseReset() override;
+    void setManualButtonFrame(std::string_view label) override;
+    void setSettingButtonFrame(std::string_view label) override;
+    void startFooterAd() override;
+    void stopFooterAd() override;
+    void showStandbyPanel() override;
+    void close_targetMarker() override {}
+    // By day the held-mission check; after the result, the end-of-day check that leads to
+    // the night once nothing more is cleared and nothing waits.
+    bool checkMission() override;
+    void call_appJisha_start() override;
+    void ad_chudan_all() override;
+    void ad_active_all() override;
+    void resultClose_interAd(IThreadObject& result) override;
+
+private:
+    void build();
+    void placeParts();
+    void fitScreen();
+    void setUpParts();
+    void subscribeInput();
+    void onPress(const rt::TouchEvent& e, bool background);
+    void onMove(const rt::TouchEvent& e);
+    void startFirstDueTutorial();
+    void placePeople();
+    void rollTheRiot();
+    void slideButtons(bool out);
+    void pulse(std::weak_ptr<rt::DisplayObject> target);
+    void notice(const std::string& text);
+    template <class T>
+    T& child(const char* name) const;
+
+    GameSceneParts& parts_;
+    MyStatus myStatus;
+    std::shared_ptr<TimeKeeper> timeKeeper_;
+    std::shared_ptr<GameField> field_;
+    std::shared_ptr<NichijoMC> ticker_;
+    std::shared_ptr<Status_pop> status_pop;
+    std::shared_ptr<Result_pop> result_pop;
+    std::shared_ptr<Mission_pop> mission_pop;
+    std::shared_ptr<Help_pop> help_pop;
+    std::shared_ptr<Manual_pop> manual_pop;
+    std::shared_ptr<Complete_pop> complete_pop;
+    std::shared_ptr<TalkyMC> talkyMC;
+    std::shared_ptr<SimpleDialog_pop> simpledialog_pop;
+    std::shared_ptr<Setting_pop> setting_pop;
+    std::unique_ptr<SceneChapters> chapters_;
+    std::unique_ptr<MyMultiDraggable> camera_;
+    rt::Container* zoomContainer = nullptr;
+    rt::Container* background_ = nullptr;
+    rt::Clip* helpButton_ = nullptr;
+    rt::Clip* missionButton_ = nullptr;
+    rt::Clip* skipButton_ = nullptr;
+
+    bool ConstructCompleteFlg = false;
+    bool started_ = false;
+    int32_t created_prisoner = 0;
+    int32_t created_police = 0;
+    std::array<int32_t, kPrisonerKinds + 1> useSkinArrays{};
+    bool tutorialFlg = false;
+    bool BgFadeFlg = false;
+    int32_t reflectedMinute = -1;
+    bool mementoAfterResultFlg = false;
+    bool mouseFlg = false;
+    rt::Point mementoXY;
+    RiotPlan riotPlan_;
+    // The hour and minute of the riot that started, for its end.
+    int32_t boudouHour = 0, boudouMinute = 0;
+    double scaleMin_ = 0, scaleMax_ = 0;
+
+    bool isHidden = false;
+    rt::Tweens::Id hiddenTween = 0, suddenTween = 0;
+    double helpRestX_ = 0, missionRestX_ = 0;
+    std::weak_ptr<rt::DisplayObject> brightingRef_;
+    rt::Tweens::Id briTw = 0, pulseFirst_ = 0;
+
+    ObserverList<DayNightObserver> DayNightObserver_;
+    ObserverList<OrderObserver> orderObservers;
+    ObserverList<QuickModeObserver> quickModeObservers;
+
+    rt::Subscription frame_;
+    std::vector<rt::Subscription> input_;
+    std::vector<rt::Subscription> clock_;
+};
+
+}  // namespace zelko

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "scene/game/game_scene.h"
+#include "support/fakes/services/call_log.h"
+
+namespace zelko::testing {
+
+// The game scene with its hooks for the day's money, riots, missions and commands answering as
+// the test sets them and logging as "hook.<operation>". A riot runs from `toBoudou` to
+// `toBoudouEnd`; `onCheck` answers the held-mission checks.
+class RecordingScene : public GameScene {
+public:
+    RecordingScene(Main& main, GameSceneParts& parts, CallLog& log) : GameScene(main, parts), log(log) {}
+
+    double getKyuryo() const override { return wages; }
+    double getPayout() const override { return payout; }
+    void resetMoneyAccumulators() override { note("resetMoneyAccumulators"); }
+    void calc_product() override { note("calc_product"); }
+    void money_loop() override { note("money_loop"); }
+    void topUpIncome() override { note("topUpIncome"); }
+    int32_t getDailyEXP() override {
+        note("getDailyEXP");
+        if (onDailyExp) onDailyExp();
+        return 0;
+    }
+    void toBoudou() override {
+        riot = true;
+        note("toBoudou");
+    }
+    void toBoudouEnd() override {
+        riot = false;
+        note("toBoudouEnd");
+    }
+    bool isBoudou() const override { return riot; }
+    int32_t boudouHours() const override { return riotHours; }
+    void boudou_loop() override { note("boudou_loop"); }
+    void resetRiotDay() override { note("resetRiotDay"); }
+    void loadMission() override { note("loadMission"); }
+    void resetMissionDay() override { note("resetMissionDay"); }
+    bool newDayMissionCheck() override {
+        note("newDayMissionCheck");
+        return dayMissionRaised;
+    }
+    void NewMissionCheck() override { note("NewMissionCheck"); }
+    bool checkHeldMissions(bool endOfDay) override {
+        note(endOfDay ? "checkHeldMissions:end" : "checkHeldMissions:day");
+        return onCheck ? onCheck(endOfDay) : false;
+    }
+    void onClickMission() override { note("onClickMission"); }
+    void onClickManual() override { note("onClickManual"); }
+
+    CallLog& log;
+    double wages = 0, payout = 0;
+    bool riot = false, dayMissionRaised = false;
+    int32_t riotHours = 1;
+    std::function<bool(bool)> onCheck;
+    std::function<void()> onDailyExp;
+
+private:
+    void note(const std::string& op) const {
+        log.add("hook." + op);
+    }
+};
+
+}  // namespace zelko::testing
