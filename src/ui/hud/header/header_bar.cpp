@@ -86,7 +86,7 @@ void HeaderBar::_init() {
     host_.addDayNightListener(*this);
     stressTap_ = stress_.art().listen(rt::kClick, [this](rt::Event&) { onStressTap(); });
     jishaTap_ = jishaBtn_.listen(rt::kClick, [this](rt::Event&) { onJishaTap(); });
-    clockTap_ = clockMC_.listen(rt::kClick, [this](rt::Event&) { onClockTap(); });
+    clockTap_ = clockMC_.listen(rt::kClick, [this](rt::Event&) { switchQuickMode(); });
     settingTap_ = settingBtn_.listen(rt::kClick, [this](rt::Event&) { onSettingTap(); });
     host_.addQuickModeObserver(*this);
     initFlg = true;
@@ -221,7 +221,7 @@ void HeaderBar::onJishaTap() {
     host_.call_jisha();
 }
 
-void HeaderBar::onClockTap() {
+void HeaderBar::switchQuickMode() {
     host_.sounds().clickSE();
     if (quickFlg) host_.toDefaultSpeed();
     else host_.toQuickMode();

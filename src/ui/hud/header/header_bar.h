@@ -69,7 +69,7 @@ private:
     void onStressTap();
     void onSettingTap();
     void onJishaTap();
-    void onClockTap();
+    void switchQuickMode();
     // Index 1 of the store's tutorial flags is 0 and no jail is built.
     bool settingsLocked();
     static void showBanner(rt::Clip& banner, rt::Clip& other);

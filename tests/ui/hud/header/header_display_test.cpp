@@ -23,8 +23,17 @@ TEST(HeaderStressBand, BandsAreTestedFromTheTop) {
     }
 }
 
+// The colour the stress base is drawn in.
+class HeaderDisplay : public HeaderTest {
+protected:
+    uint32_t stressColour() {
+        const auto& runs = field("stressMC.fumanMC.in_txt").runs();
+        return runs.empty() ? 0xFFFFFFFF : runs.front().format.color;
+    }
+};
+
 // The set-up draws every text from the saved state.
-TEST_F(HeaderTest, SetUpShowsTheSavedState) {
+TEST_F(HeaderDisplay, SetUpShowsTheSavedState) {
     SAVEDATA& s = loaded();
     s.setDays(1234);
     s.setMyLv(7);
@@ -34,7 +43,7 @@ TEST_F(HeaderTest, SetUpShowsTheSavedState) {
     EXPECT_EQ(text("inMaxMC.maxMCin.max_txt"), std::to_string(s.getMaxCapacity()));
     EXPECT_EQ(text("day_txt"), "1,234");
     EXPECT_EQ(text("stressMC.fumanMC.in_txt"), "40");
-    EXPECT_EQ(field("stressMC.fumanMC.in_txt").defaultTextFormat.color, 0x33FF33u);
+    EXPECT_EQ(stressColour(), 0x33FF33u);
     EXPECT_EQ(text("rankingMC.ranking_txt"), "139,500位");
     EXPECT_EQ(text("levelMC.lv_txt"), "Lv.7");
     EXPECT_FALSE(shown("cautionMC"));
@@ -46,19 +55,19 @@ TEST_F(HeaderTest, SetUpShowsTheSavedState) {
 }
 
 // Every notice of the game state redraws the bar: counts, stress with its colour, ranking.
-TEST_F(HeaderTest, NoticesOfTheGameStateKeepTheTextsCurrent) {
+TEST_F(HeaderDisplay, NoticesOfTheGameStateKeepTheTextsCurrent) {
     open();
     SAVEDATA& s = state();
     s.setPrisoner(3, 20);  // stress 160
     EXPECT_EQ(text("inUseMC.useMCin.use_txt"), "20");
     EXPECT_EQ(text("stressMC.fumanMC.in_txt"), "160");
-    EXPECT_EQ(field("stressMC.fumanMC.in_txt").defaultTextFormat.color, 0xFF0000u);
+    EXPECT_EQ(stressColour(), 0xFF0000u);
     s.setKanshu(1, 2);  // 40 taken off
     EXPECT_EQ(text("stressMC.fumanMC.in_txt"), "120");
-    EXPECT_EQ(field("stressMC.fumanMC.in_txt").defaultTextFormat.color, 0xFF9900u);
+    EXPECT_EQ(stressColour(), 0xFF9900u);
     s.setKanshu(2, 3);  // 180 more: below zero, written as it is
     EXPECT_EQ(text("stressMC.fumanMC.in_txt"), "-60");
-    EXPECT_EQ(field("stressMC.fumanMC.in_txt").defaultTextFormat.color, 0x33FFCCu);
+    EXPECT_EQ(stressColour(), 0x33FFCCu);
 
     s.setMyLv(99);
     s.setDays(5);
