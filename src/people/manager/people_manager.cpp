@@ -96,6 +96,13 @@ void PeopleManager::my_loop() {
 
 void PeopleManager::human_moveHandler() {
     if (keeper.isNight() || pauseFlg_) return;
+    stepping_ = true;
+    stepPass();
+    stepping_ = false;
+    removedInPass_.clear();
+}
+
+void PeopleManager::stepPass() {
     auto& list = people();
     if (reIdx >= list.size()) reIdx = 0;
     int32_t stepped = 0;
@@ -157,7 +164,10 @@ void PeopleManager::_delete(Human& person) {
     std::erase(people(), &person);
     loopBreakFlg = true;
     // Last: the display may hold the only reference.
-    if (rt::Container* layer = person.parent()) layer->removeChild(&person);
+    rt::Container* layer = person.parent();
+    if (!layer) return;
+    auto body = layer->removeChild(&person);
+    if (stepping_) removedInPass_.push_back(std::move(body));
 }
 
 void PeopleManager::toBoudou() {

@@ -71,7 +71,8 @@ public:
     // The day's plan is read by the escort groups, which are not kept here yet.
     void orderUpdate(GameScene&) override {}
 
-    // The full removal: unregistered, torn down, off the people list and off the display.
+    // The full removal: torn down, unregistered, off the people list and off the display. During
+    // a stepping pass the person lives on until the pass ends, so it may remove itself.
     void _delete(Human& person);
     // A registered prisoner or guard of that name, or none.
     Human* findByName(const std::string& name) const;
@@ -79,6 +80,7 @@ public:
 private:
     std::vector<Human*>& people() const { return *personData_; }
     void human_moveHandler();
+    void stepPass();
     void showAll(bool visible);
 
     int32_t cell_size;
@@ -99,6 +101,10 @@ private:
     int32_t frameCount_ = 0;
     int32_t fps_ = 24;
     double lastRestart_ = 0;
+
+    // People removed during a pass, kept alive until the pass has ended.
+    std::vector<std::shared_ptr<rt::DisplayObject>> removedInPass_;
+    bool stepping_ = false;
 
     std::size_t reIdx = 0;
     bool loopBreakFlg = false;

@@ -87,6 +87,24 @@ TEST(PeopleManagerStepping, ARemovalDuringAStepEndsThePassAndTheNextStartsAtTheF
     EXPECT_EQ(f.people.size(), 29u);
 }
 
+TEST(PeopleManagerStepping, APersonRemovingItselfInItsOwnStepLivesUntilThePassHasEnded) {
+    ManagerFixture f;
+    f.addPrisoners(3);
+    SteppedPrisoner& escaping = f.prisoner(1);
+    std::weak_ptr<rt::DisplayObject> body = escaping.ptr();
+    bool aliveAfterRemoval = false;
+    escaping.onStep = [&] {
+        f.manager._delete(escaping);
+        aliveAfterRemoval = !body.expired() && escaping.getName() == "prison2";
+    };
+    EXPECT_EQ(f.pass(), (std::vector<std::string>{"prison1", "prison2"}));
+    EXPECT_TRUE(aliveAfterRemoval);
+    EXPECT_TRUE(body.expired());
+    // The list ended before the break flag was looked at: the next pass is the one it ends.
+    EXPECT_TRUE(f.pass().empty());
+    EXPECT_EQ(f.pass(), (std::vector<std::string>{"prison1", "prison3"}));
+}
+
 TEST(PeopleManagerStepping, NothingIsSteppedWhilePausedOrAtNight) {
     ManagerFixture f;
     f.addPrisoners(3);
