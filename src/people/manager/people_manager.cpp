@@ -96,10 +96,16 @@ void PeopleManager::my_loop() {
 
 void PeopleManager::human_moveHandler() {
     if (keeper.isNight() || pauseFlg_) return;
+    // Also when a step throws: the dispatch goes on, and the next pass must not defer.
+    struct PassEnd {
+        PeopleManager& m;
+        ~PassEnd() {
+            m.stepping_ = false;
+            m.removedInPass_.clear();
+        }
+    } end{*this};
     stepping_ = true;
     stepPass();
-    stepping_ = false;
-    removedInPass_.clear();
 }
 
 void PeopleManager::stepPass() {
