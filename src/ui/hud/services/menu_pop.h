@@ -29,6 +29,8 @@ public:
     virtual bool call_checkDialog() = 0;
     // Repeats a held intake, hire or release button.
     virtual void play_loop() = 0;
+    // The backdrop's opening plays; at rest it stands on its first or its last frame.
+    virtual bool isOpening() const { return false; }
     virtual void _remove() = 0;
     PopupKind popupKind() const override { return PopupKind::Menu; }
 };
