@@ -23,6 +23,10 @@ public:
     virtual void _set(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
     // Loads its page afresh; a slot without pages does nothing.
     virtual void _reload() {}
+    // Lays the slot at a stage rectangle without loading anything: shown there at once when it
+    // is started with a good page and not suspended, else hidden; a slot without pages does
+    // nothing.
+    virtual void _set_location(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
 };
 
 }  // namespace zelko

@@ -20,7 +20,7 @@ bool DialogFade::fade(double from, double to, std::function<void()> done) {
     rt::DisplayObject& t = target_;
     t.alpha = from;
     rt::TweenSpec spec;
-    spec.durationMs = kFadeMs;
+    spec.durationMs = ms_;
     spec.tracks.push_back({[&t] { return t.alpha; }, [&t](double a) { t.alpha = a; }, to, true, from});
     spec.onComplete = [this, done = std::move(done)] {
         id_ = 0;
