@@ -515,6 +515,7 @@ void BuildMenu::loadData() {
 // --- Motion ---
 
 void BuildMenu::fadeIn(std::vector<rt::DisplayObject*> targets) {
+    stopFade();
     rt::TweenSpec spec;
     spec.durationMs = kFadeMs;
     for (rt::DisplayObject* t : targets) spec.tracks.push_back({[t] { return t->alpha; }, [t](double a) { t->alpha = a; }, 1, true, 0});
@@ -524,10 +525,14 @@ void BuildMenu::fadeIn(std::vector<rt::DisplayObject*> targets) {
     fade_ = rt::Runtime::current().tweens().start(std::move(spec));
 }
 
-void BuildMenu::stopMotion() {
-    page_tween.stop();
+void BuildMenu::stopFade() {
     if (fade_ != 0) rt::Runtime::current().tweens().kill(fade_);
     fade_ = 0;
+}
+
+void BuildMenu::stopMotion() {
+    page_tween.stop();
+    stopFade();
 }
 
 }  // namespace zelko

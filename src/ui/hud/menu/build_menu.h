@@ -108,6 +108,7 @@ private:
     void closeDetail();
     void close();
     void fadeIn(std::vector<rt::DisplayObject*> targets);
+    void stopFade();
     void stopMotion();
 
     MenuHost* scene_ = nullptr;

@@ -38,8 +38,11 @@ TEST_P(MenuModes, OpenTheirListAfterTheBackdropsOpening) {
     runtime.advanceMs(BuildMenu::kFadeMs + 50);
     EXPECT_EQ(at(c.list).alpha, 1);
     EXPECT_EQ(at("_midashi").alpha, c.headingFades ? 1 : 0);
-    for (const char* list : {"roomsMC", "ichiranMC", "skillMenu"})
-        if (std::string(list) != c.list) EXPECT_FALSE(shown(list)) << list;
+    for (const char* list : {"roomsMC", "ichiranMC", "skillMenu"}) {
+        if (std::string(list) != c.list) {
+            EXPECT_FALSE(shown(list)) << list;
+        }
+    }
     EXPECT_EQ(clip("_midashi").currentLabel(), c.label);
     EXPECT_EQ(clip("detailBox").currentLabel(), c.label);
     EXPECT_FALSE(shown("detailBox"));
@@ -214,6 +217,27 @@ TEST_F(MenuTest, ButtonsFrameStepsAndPlotTapsGoToTheActions) {
     quiet();
     menu->shutdown();
     EXPECT_TRUE(host->log.has("actions.end"));
+}
+
+}  // namespace
+}  // namespace zelko::testing
+
+namespace zelko::testing {
+namespace {
+
+// After its teardown the menu hears no taps, game-state changes or front changes.
+TEST_F(MenuTest, RemovedItHearsNothing) {
+    level(9);
+    open(&BuildMenu::toShujinMode);
+    menu->_remove();
+    quiet();
+    tap("ichiranMC.item1");
+    save->setPrisoner(1, 3);
+    host->front(nullptr);
+    EXPECT_TRUE(host->log.calls.empty()) << host->log.calls.front();
+    EXPECT_FALSE(shown("detailBox"));
+    EXPECT_EQ(text("ichiranMC.item1.num_txt"), "0人");
+    EXPECT_TRUE(menu->visible);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ TEST_P(MenuLocks, FollowThePrisonLevel) {
     const std::string tile = std::string(rooms ? "roomsMC." : "ichiranMC.") + c.tile;
     EXPECT_TRUE(shown(tile));
     EXPECT_EQ(shown(tile + (rooms ? "._Lock" : ".lockMC")), c.locked);
-    if (rooms) EXPECT_EQ(text(tile + ".name_txt"), c.roomName);
+    if (rooms) {
+        EXPECT_EQ(text(tile + ".name_txt"), c.roomName);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
