@@ -55,7 +55,8 @@ GameScene::GameScene(Main& main, GameSceneParts& parts) : main(main), _save(*mai
     name = "game";
 }
 
-GameScene::~GameScene() { _save.deleteObserver(*this); }
+// The game state may be gone by now: it skips an observer destroyed without unregistering.
+GameScene::~GameScene() = default;
 
 template <class T>
 T& GameScene::child(const char* path) const {
