@@ -459,10 +459,7 @@ void GameScene::payMoney(double val) { _save.setMoney(_save.money() - val); }
 
 void GameScene::stop_EmergencyAll() { chapters_->stopEmergency(); }
 
-const std::vector<std::shared_ptr<MissionData>>& GameScene::heldMissions() const {
-    static const std::vector<std::shared_ptr<MissionData>> none;
-    return none;
-}
+void GameScene::loadMission() { missionsArray = _save.loadMission(); }
 
 void GameScene::comingMissionEnd() { stopAndHide(chapters_->comingMission()); }
 void GameScene::youbouArriveEnd() { stopAndHide(chapters_->youbouArrive()); }

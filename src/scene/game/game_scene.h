@@ -99,7 +99,7 @@ public:
     // The linkage name of the screen's own art (background, zoom layer and edge buttons).
     static constexpr const char* kLayoutLinkage = "GameScreen";
 
-    // Builds the screen (construction steps 1 to 12). `parts` must outlive the scene. A derived
+    // Builds the screen and sets its parts up. `parts` must outlive the scene. A derived
     // scene is made with (main, parts, more...).
     template <class Scene = GameScene, class... More>
     static std::shared_ptr<Scene> create(Main& main, GameSceneParts& parts, More&&... more) {
@@ -234,8 +234,10 @@ public:
     virtual void stop_EmergencyAll();
 
     // --- Hooks of missions and requests ---
-    virtual void loadMission() {}
-    virtual const std::vector<std::shared_ptr<MissionData>>& heldMissions() const;
+    // The held missions from the game state, in stored order.
+    virtual void loadMission();
+    // What every save point writes back.
+    const std::vector<std::shared_ptr<MissionData>>& heldMissions() const { return missionsArray; }
     // Missions and requests raised today 0, the last mission time 6:00.
     virtual void resetMissionDay() {}
     // True when it raised a day mission.
@@ -307,6 +309,8 @@ protected:
     void ad_chudan_all() override;
     void ad_active_all() override;
     void resultClose_interAd(IThreadObject& result) override;
+
+    std::vector<std::shared_ptr<MissionData>> missionsArray;
 
 private:
     void build();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/missions/mission_factory.h"
 #include "game_scene_fixture.h"
 
 namespace zelko::testing {
@@ -272,6 +273,19 @@ TEST_F(GameSceneTest, TheSavePointWritesTheGameStateAndTheCapacityFlagFollowsIt)
     main->_save->setPrisoner(1, 50);  // no cells at all
     main->_save->_load();
     EXPECT_EQ(scene->isCapacityOverflow(), main->_save->isCapacityOverflow());
+}
+
+TEST_F(GameSceneTest, TheHeldMissionsOfTheStoreSurviveTheScenesSavePoints) {
+    start();
+    untilStarted();
+    main->_save->missionSave({MissionFactory::getBuildMission(1, 4, 5), MissionFactory::getDayMission(2, 3)});
+    main->_save->_save();
+    open();
+    startScene();  // the night start saves
+    ASSERT_EQ(scene->heldMissions().size(), 2u);
+    const auto stored = main->_save->loadMission();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1]->getMissionType(), "DAY");
 }
 
 TEST_F(GameSceneTest, PressesAndDragsCancelTheStatusDialogOrMenuInFront) {

@@ -37,7 +37,10 @@ public:
     int32_t boudouHours() const override { return riotHours; }
     void boudou_loop() override { note("boudou_loop"); }
     void resetRiotDay() override { note("resetRiotDay"); }
-    void loadMission() override { note("loadMission"); }
+    void loadMission() override {
+        GameScene::loadMission();
+        note("loadMission");
+    }
     void resetMissionDay() override { note("resetMissionDay"); }
     bool newDayMissionCheck() override {
         note("newDayMissionCheck");
