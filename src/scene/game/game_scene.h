@@ -246,6 +246,9 @@ public:
     // Completes the first held mission that the rules clear; true when one was.
     virtual bool checkHeldMissions(bool endOfDay) { return false; }
     virtual void onClickMission() {}
+    // By day the held-mission check; after the result, the end-of-day check that leads to
+    // the night once nothing more is cleared and nothing waits. The field's rank-up clips call it.
+    bool checkMission() override;
     void comingMissionEnd() override;
     void youbouArriveEnd() override;
 
@@ -302,9 +305,6 @@ protected:
     void stopFooterAd() override;
     void showStandbyPanel() override;
     void close_targetMarker() override {}
-    // By day the held-mission check; after the result, the end-of-day check that leads to
-    // the night once nothing more is cleared and nothing waits.
-    bool checkMission() override;
     void call_appJisha_start() override;
     void ad_chudan_all() override;
     void ad_active_all() override;
