@@ -66,7 +66,7 @@ public:
     void warp(int32_t rx, int32_t ry);
     // Searches and starts a route to the cell; false when none could be planned.
     bool goTo(int32_t cell_x, int32_t cell_y);
-    bool isMoving() const { return myAStar && myAStar->isMoving(); }
+    bool isMoving() const override { return myAStar && myAStar->isMoving(); }
     // The free walk: the glide, then toward the destination area or the area's behaviour.
     void move_next_loop() override;
     // Runs the behaviour of the area the character stands in.
@@ -84,7 +84,6 @@ public:
     // Schedule, riot and damage.
     void onHalfHour() override {}
     virtual void notify_dayStart() {}
-    virtual void resurrection(CellPoint respawn, int32_t skinNo) {}
     virtual void randomWalk() {}
     void toBoudou() override { isBoudou = true; }
     void toBoudouEnd() override { isBoudou = false; }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "app/util/my_util.h"
 #include "field/grid/field_geometry.h"
 #include "field/grid/field_sheet.h"
+#include "people/groups/free_cells.h"
 #include "people/manager/people_field.h"
 #include "people/pathfinding/walk_map.h"
 #include "people/services/human.h"
+#include "people/services/human_container.h"
+#include "people/services/police.h"
 #include "people/services/prisoner.h"
+#include "platform/base/game_error.h"
 #include "platform/display/container.h"
 #include "platform/runtime/runtime.h"
 #include "scene/clock/my_game_event.h"
@@ -37,7 +42,9 @@ void forPrisoners(const std::vector<Human*>& people, Fn&& fn) {
 }  // namespace
 
 PeopleManager::PeopleManager(int32_t cell_size, FieldSheet& myFieldSheet, TimeKeeper& keeper, PeopleField& container)
-    : cell_size(cell_size), myFieldSheet(myFieldSheet), keeper(keeper), container_(container) {
+    : cell_size(cell_size), myFieldSheet(myFieldSheet), keeper(keeper), container_(container),
+      routeCache_(
+          cell_size, [this] { return container_.getFieldArray(); }, [this] { container_.RouteCacheComplete(); }) {
     mouseEnabled = false;
     mouseChildren = false;
     frame_ = keeper.listen(MyGameEvent::FRAME, [this](rt::Event&) { my_loop(); });
@@ -51,12 +58,14 @@ void PeopleManager::registerHuman(Human& person) {
     names_[person.getName()] = &person;
     person.setMyMediator(this);
     myFieldSheet.addObserver(person);
+    if (auto* prisoner = dynamic_cast<Prisoner*>(&person)) prisoner->setMyGroup(groups_.join(*prisoner));
     person.setMapNode();
 }
 
 void PeopleManager::deleteRegister(Human& person) {
     auto it = names_.find(person.getName());
     if (it != names_.end() && it->second == &person) names_.erase(it);
+    if (auto* prisoner = dynamic_cast<Prisoner*>(&person)) groups_.leave(*prisoner);
     person.setMyMediator(nullptr);
     myFieldSheet.deleteObserver(person);
 }
@@ -78,9 +87,14 @@ void PeopleManager::updateMAP() {
     mapNode_ = buildWalkMap(myFieldSheet.getFieldData());
     uketoriPt_ = findLowestLeftmost(*mapNode_, AStar::GET_FOOD);
     henkyakuPt_ = findLowestLeftmost(*mapNode_, AStar::TRUSH_FOOD);
+    mapRebuilt_ = true;
 }
 
 void PeopleManager::my_loop() {
+    if (mapRebuilt_) {
+        mapRebuilt_ = false;
+        routeCache_.start(mapNode_);
+    }
     if (keeper.isNight()) return;
     const double now = rt::Runtime::current().clock().nowMs();
     if (now - lastRestart_ > 1000) {
@@ -149,7 +163,10 @@ void PeopleManager::showAll(bool visible) {
     for (Human* c : cocks_) c->visible = visible;
 }
 
-void PeopleManager::_start() { showAll(true); }
+void PeopleManager::_start() {
+    showAll(true);
+    groupControllers.clear();
+}
 
 void PeopleManager::toFreeze() {
     for (Human* p : std::vector<Human*>(people())) p->toFreeze();
@@ -165,10 +182,18 @@ void PeopleManager::dayEnd() {
 }
 
 void PeopleManager::_delete(Human& person) {
+    auto* prisoner = dynamic_cast<Prisoner*>(&person);
+    auto* police = dynamic_cast<Police*>(&person);
+    Police* guard = prisoner ? getMyPolice(*prisoner) : nullptr;
     person._remove();
     deleteRegister(person);
     std::erase(people(), &person);
     loopBreakFlg = true;
+    if (guard) {
+        guard->reloadMyControllers();
+        guard->notifyMyPrisoners();
+    }
+    if (police && groupControllers.drop(*police)) forPrisoners(people(), [](Prisoner& p) { p.getMyPolice(); });
     // Last: the display may hold the only reference.
     rt::Container* layer = person.parent();
     if (!layer) return;
@@ -188,6 +213,108 @@ void PeopleManager::toBoudouEnd() {
 
 void PeopleManager::quickModeUpdate(bool quickStatus) {
     for (Human* p : std::vector<Human*>(people())) p->notifyQuickMode(quickStatus);
+}
+
+AStar::Route PeopleManager::getRouteCache(FieldTemplete& startField, FieldTemplete& goalField) {
+    return routeCache_.getRouteCache(startField, goalField);
+}
+
+// Asked of the field until it has one (a facility not built yet has none), then kept.
+const mokutekichiData* PeopleManager::keep(std::optional<mokutekichiData>& kept, FieldArea ask) {
+    if (!kept) {
+        try {
+            kept = (container_.*ask)();
+        } catch (const rt::GameError&) {
+            return nullptr;
+        }
+    }
+    return &*kept;
+}
+
+const mokutekichiData* PeopleManager::getLunchRoomPos() { return keep(lunchPos_, &PeopleField::GlobalLunchPos); }
+const mokutekichiData* PeopleManager::getBathPos() { return keep(bathPos_, &PeopleField::GlobalBathPos); }
+const mokutekichiData* PeopleManager::getFactoryPos() { return keep(factoryPos_, &PeopleField::GlobalFactoryPos); }
+const mokutekichiData* PeopleManager::getGroundPos() { return keep(groundPos_, &PeopleField::GlobalGroundPos); }
+const mokutekichiData* PeopleManager::getElectroPos() { return keep(electroPos_, &PeopleField::GlobalElectroPos); }
+const mokutekichiData* PeopleManager::getLaundryPos() { return keep(laundryPos_, &PeopleField::GlobalLaundryPos); }
+const mokutekichiData* PeopleManager::getSewingPos() { return keep(sewingPos_, &PeopleField::GlobalSewingPos); }
+const mokutekichiData* PeopleManager::getHomePos(Human&) { return keep(homePos_, &PeopleField::GlobalGroundPos); }
+
+int32_t PeopleManager::provideControllGroup(Police& police) {
+    return groupControllers.provide(police, groups_.groupCount());
+}
+
+Police* PeopleManager::getMyPolice(const Prisoner& prisoner) const {
+    return groupControllers.guardOf(groups_.groupOf(prisoner));
+}
+
+std::vector<Prisoner*> PeopleManager::provideControllPrisoners(const Police& police) const {
+    if (police.myControllGroupNo() == 0) return {};
+    return reloadProvideControllerList(police);
+}
+
+std::vector<Prisoner*> PeopleManager::reloadProvideControllerList(const Police& police) const {
+    std::vector<Prisoner*> line;
+    const int32_t group = police.myControllGroupNo();
+    forPrisoners(people(), [&](Prisoner& p) {
+        if (groups_.groupOf(p) == group) line.push_back(&p);
+    });
+    return line;
+}
+
+bool PeopleManager::putInPrison(Prisoner& prisoner) { return container_.setPrisonerInPrison(prisoner); }
+
+std::optional<CellPoint> PeopleManager::putFrontPrison(Police& police) { return container_.setFrotPrison(police); }
+
+std::optional<CellPoint> PeopleManager::randomCell() const {
+    // Draws are bounded; the free cell nearest a random one stands in after them.
+    constexpr int32_t DRAWS = 1000;
+    const CellPoint min{1, 1}, max{field_geometry::FIELD_COLUMNS - 1, field_geometry::FIELD_ROWS - 1};
+    if (auto cell = free_cells::draw(myFieldSheet, min, max, DRAWS)) return cell;
+    const CellPoint from{MyUtil::xGetRandom(min.x, max.x), MyUtil::xGetRandom(min.y, max.y)};
+    return free_cells::nearest(myFieldSheet, min, max, from);
+}
+
+void PeopleManager::randomPut(Human& person) {
+    const auto cell = randomCell();
+    if (cell && humanContainer_) humanContainer_->setStagePoint(person, cell->x, cell->y);
+}
+
+void PeopleManager::doom(Human& person) { lose(person, false); }
+
+void PeopleManager::_Escape(Prisoner& prisoner) { lose(prisoner, true); }
+
+void PeopleManager::lose(Human& person, bool escaped) {
+    container_.vanishPerson(person);
+    auto* prisoner = dynamic_cast<Prisoner*>(&person);
+    if (prisoner) {
+        container_.vanishedPrisoner(prisoner->getMySkinNo());
+        if (escaped) container_.notifyEscaped();
+        else container_.notifyDoom();
+        if (const int32_t kind = container_.getResurrection(); kind > 0) {
+            toResurrection(*prisoner, kind);
+            return;
+        }
+    }
+    _delete(person);
+}
+
+void PeopleManager::toResurrection(Prisoner& prisoner, int32_t kind) {
+    constexpr int32_t REACH = 10;
+    constexpr int32_t DRAWS = 50;
+    CellPoint centre;
+    if (Police* guard = getMyPolice(prisoner)) {
+        centre = guard->getMyPosition();
+    } else {
+        centre.x = MyUtil::xGetRandom(5, 50);
+        centre.y = MyUtil::xGetRandom(5, 50);
+    }
+    const CellPoint min{std::max(1, centre.x - REACH), std::max(1, centre.y - REACH)};
+    const CellPoint max{std::min(field_geometry::FIELD_COLUMNS - 1, centre.x + REACH),
+                        std::min(field_geometry::FIELD_ROWS - 1, centre.y + REACH)};
+    std::optional<CellPoint> cell = free_cells::draw(myFieldSheet, min, max, DRAWS);
+    if (!cell) cell = randomCell();
+    if (cell) prisoner.resurrection(*cell, kind);
 }
 
 }  // namespace zelko

@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "people/character/mokutekichi_data.h"
+#include "people/groups/group_register.h"
+#include "people/groups/guard_table.h"
+#include "people/groups/route_cache.h"
+#include "people/manager/people_field.h"
 #include "people/services/human_mediator.h"
 #include "platform/events/event_dispatcher.h"
 
@@ -16,13 +22,16 @@ class DisplayObject;
 namespace zelko {
 
 class FieldSheet;
-class PeopleField;
 class TimeKeeper;
 
 // The people manager of one game scene: builds the shared walk map from the field's cells and
 // rebuilds it on every change, steps at most 21 people per frame event of the clock in
 // rotation (by day and unpaused), measures the frame rate, registers the characters and
 // passes the scene's commands on to all of them.
+//
+// It also keeps the escort groups with the day's guard of each, the destination areas, the
+// route cache between the sections' meeting cells (built after the first map build), and
+// handles deaths and escapes.
 //
 // The people list is the population container's own; a removal shifts it, so every full
 // removal sets the break flag and the stepping starts again from the front.
@@ -40,7 +49,8 @@ public:
     void deleteRegister(Human& person) override;
     void regCock(Human& cock) override;
 
-    // The clock's frame event: the rate, then a stepping pass (the chicken once, apart).
+    // The clock's frame event: the route cache after a map build, then by day the rate and a
+    // stepping pass (the chicken once, apart).
     void my_loop() override;
     // Rebuilds the walk map from the field's cells and finds the tray counters.
     void updateMAP() override;
@@ -54,6 +64,18 @@ public:
     CellPoint getUketoriPt() const override { return uketoriPt_; }
     CellPoint getHenkyakuPt() const override { return henkyakuPt_; }
     FieldTemplete* globalToField(int32_t cell_x, int32_t cell_y) const override;
+    AStar::Route getRouteCache(FieldTemplete& startField, FieldTemplete& goalField) override;
+    const RouteCache& routeCache() const { return routeCache_; }
+    const mokutekichiData* getLunchRoomPos() override;
+    const mokutekichiData* getBathPos() override;
+    const mokutekichiData* getFactoryPos() override;
+    const mokutekichiData* getGroundPos() override;
+    const mokutekichiData* getElectroPos() override;
+    const mokutekichiData* getLaundryPos() override;
+    const mokutekichiData* getSewingPos() override;
+    const mokutekichiData* getHomePos(Human& person) override;
+    // The field keeps the day's plan; it hears of it before the manager.
+    int32_t getDailyWork() const override { return container_.dailyWork(); }
     KyushokuMC* call_Food() override;
     void deleteFood(KyushokuMC& tray) override;
     void trush_Food() override;
@@ -68,11 +90,29 @@ public:
     void toBoudouEnd() override;
     void updatePause(bool pauseFlg) override { pauseFlg_ = pauseFlg; }
     void quickModeUpdate(bool quickStatus) override;
-    // The day's plan is read by the escort groups, which are not kept here yet.
+    // The day's work is read from the field, which keeps the plan.
     void orderUpdate(GameScene&) override {}
 
-    // The full removal: torn down, unregistered, off the people list and off the display. During
-    // a stepping pass the person lives on until the pass ends, so it may remove itself.
+    // Escort groups and lines.
+    int32_t groupOf(const Prisoner& prisoner) const { return groups_.groupOf(prisoner); }
+    int32_t groupCount() const { return groups_.groupCount(); }
+    int32_t provideControllGroup(Police& police) override;
+    Police* getMyPolice(const Prisoner& prisoner) const override;
+    std::vector<Prisoner*> provideControllPrisoners(const Police& police) const override;
+    std::vector<Prisoner*> reloadProvideControllerList(const Police& police) const override;
+    bool putInPrison(Prisoner& prisoner) override;
+    std::optional<CellPoint> putFrontPrison(Police& police) override;
+    // A random open or room-floor cell; nothing moves on a field without one.
+    void randomPut(Human& person) override;
+
+    // The field and the scene hear of the loss; a prisoner may come back as another kind,
+    // else the person is removed.
+    void doom(Human& person) override;
+    void _Escape(Prisoner& prisoner) override;
+
+    // The full removal: torn down, unregistered, off the people list and off the display; a
+    // prisoner's guard closes its line up, a guard's group is left without one. During a stepping
+    // pass the person lives on until the pass ends, so it may remove itself.
     void _delete(Human& person);
     // A registered prisoner or guard of that name, or none.
     Human* findByName(const std::string& name) const;
@@ -82,6 +122,12 @@ private:
     void human_moveHandler();
     void stepPass();
     void showAll(bool visible);
+    void lose(Human& person, bool escaped);
+    // Back as another kind near its guard (or a random spot), keeping its place everywhere.
+    void toResurrection(Prisoner& prisoner, int32_t kind);
+    std::optional<CellPoint> randomCell() const;
+    using FieldArea = const mokutekichiData& (PeopleField::*)();
+    const mokutekichiData* keep(std::optional<mokutekichiData>& kept, FieldArea ask);
 
     int32_t cell_size;
     FieldSheet& myFieldSheet;
@@ -96,6 +142,13 @@ private:
     std::map<std::string, Human*> names_;
 
     std::shared_ptr<WalkMap> mapNode_;
+    bool mapRebuilt_ = false;
+    RouteCache routeCache_;
+
+    GroupRegister groups_;
+    GuardTable groupControllers;
+    std::optional<mokutekichiData> lunchPos_, bathPos_, factoryPos_, groundPos_, electroPos_, laundryPos_,
+        sewingPos_, homePos_;
     CellPoint uketoriPt_, henkyakuPt_;
 
     int32_t frameCount_ = 0;

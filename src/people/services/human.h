@@ -33,6 +33,8 @@ public:
     virtual void setMapNode() {}
     // One step of the character's walk.
     virtual void move_next_loop() {}
+    // A route is being walked; false by default.
+    virtual bool isMoving() const { return false; }
     // Walking and arrival actions stop.
     virtual void toFreeze() {}
     virtual void toBoudou() {}

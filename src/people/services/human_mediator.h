@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "field/grid/field_geometry.h"
@@ -18,6 +19,8 @@ class GameScene;
 class Human;
 class HumanContainer;
 class KyushokuMC;
+class Police;
+class Prisoner;
 class mokutekichiData;
 
 // The people manager: steps the characters, builds the route cache and answers the tray cells.
@@ -81,6 +84,22 @@ public:
     virtual void trush_Food() {}
     // The person's hit points have run out.
     virtual void doom(Human& person) {}
+    // A rioting prisoner has reached a breakable wall.
+    virtual void _Escape(Prisoner& prisoner) {}
+
+    // Escort groups; by default no group, no guard and no line.
+    // The lowest group without a guard now has this one; 0 when every group has one.
+    virtual int32_t provideControllGroup(Police& police) { return 0; }
+    virtual Police* getMyPolice(const Prisoner& prisoner) const { return nullptr; }
+    // The guard's group in people-list order; none while it has no group.
+    virtual std::vector<Prisoner*> provideControllPrisoners(const Police& police) const { return {}; }
+    // The same list, without the test for no group.
+    virtual std::vector<Prisoner*> reloadProvideControllerList(const Police& police) const { return {}; }
+    // Day-start places: a cell of the group's jail, the post at its door (with the jail's way
+    // out), or a random free cell; false and none when the group has no jail.
+    virtual bool putInPrison(Prisoner& prisoner) { return false; }
+    virtual std::optional<CellPoint> putFrontPrison(Police& police) { return std::nullopt; }
+    virtual void randomPut(Human& person) {}
 };
 
 }  // namespace zelko

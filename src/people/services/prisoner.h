@@ -16,6 +16,12 @@ public:
     // The riot tint on and off; nothing by default.
     virtual void toAngry() {}
     virtual void toFine() {}
+    // The guard's order and the prisoner's place in its line; nothing by default.
+    virtual void updateMyByPolice(int32_t order, int32_t index) {}
+    // Asks the manager again for its group's guard; nothing by default.
+    virtual void getMyPolice() {}
+    // Comes back as another kind on a cell; nothing by default.
+    virtual void resurrection(CellPoint respawn, int32_t skinNo) {}
 };
 
 }  // namespace zelko
