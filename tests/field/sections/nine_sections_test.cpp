@@ -3,9 +3,11 @@
 #include <string>
 
 #include "field/grid/field_geometry.h"
+#include "field/sections/base_grids.h"
 #include "field/sections/nine_field.h"
 #include "field/sections/seventh_field.h"
 #include "field/sections/sixth_field.h"
+#include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
 #include "section_field.h"
 
@@ -109,6 +111,40 @@ TEST(NineSections, PlaceholderPicturesAtConstruction) {
     EXPECT_EQ(artOf(6).getChildByName("_imageFactory"), nullptr);
     EXPECT_EQ(artOf(7).getChildByName("pet_house"), nullptr);
     EXPECT_NE(artOf(5).getChildByName("bathMC"), nullptr);
+}
+
+// The instances the sections and their work effects look for in the art.
+TEST(NineSections, TheArtCarriesTheNamedInstances) {
+    std::vector<std::string> refs;
+    for (int n = 1; n <= 9; ++n) {
+        for (size_t k = 1; k <= kSections[n - 1].slots; ++k)
+            refs.push_back(std::string(kSections[n - 1].className) + ":_slot" + std::to_string(k));
+    }
+    for (const char* ref : {"SixthField:_dummyShokudo", "FifthField:bathMC", "ThridField:_imageFactory",
+                            "SeventhField:_container", "SeventhField:pet_house", "NineField:_container"})
+        refs.push_back(ref);
+    const int bikes[] = {6, 6, 5, 4};
+    for (int g = 1; g <= 4; ++g) {
+        refs.push_back("NineField:elect" + std::to_string(g));
+        for (int k = 1; k <= bikes[g - 1]; ++k)
+            refs.push_back("NineField:bike" + std::to_string(g) + "_" + std::to_string(k) + ".skinContainer");
+    }
+    EXPECT_EQ(rt::AssetLibrary::instance().missing(refs), std::vector<std::string>{});
+}
+
+// Each bike stands on one of the plant's seat cells.
+TEST(NineSections, ThePlantsBikesStandOnItsSeats) {
+    SectionField f;
+    auto& art = dynamic_cast<rt::Container&>(*f.section(9).getChildAt(0));
+    const CellRows grid = sectionBaseGrid(9);
+    int bikes = 0;
+    for (const auto& child : art.children()) {
+        if (child->name.rfind("bike", 0) != 0) continue;
+        ++bikes;
+        const int32_t x = field_geometry::cellOf(child->x), y = field_geometry::cellOf(child->y);
+        EXPECT_EQ(grid[y][x], 2) << child->name;
+    }
+    EXPECT_EQ(bikes, 21);
 }
 
 }  // namespace
