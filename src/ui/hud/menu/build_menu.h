@@ -88,6 +88,8 @@ public:
     void _reload();
     // Writes the panel of the selected item.
     void loadData();
+    // Refills the tiles of the page shown (counts held, locks, pictures).
+    void reloadList() { refill(); }
     PrisonerPanel& shujinPanel() { return *shujinMenu_; }
     SkillPanel& skillPanel() { return *skillPanel_; }
     ItemObject& peopleTile(int32_t myNo) { return items_.at(static_cast<size_t>(myNo - 1)); }
