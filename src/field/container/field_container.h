@@ -1,0 +1,211 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/state/save_observer.h"
+#include "field/container/field_people_makers.h"
+#include "field/objects/rank_up_clip.h"
+#include "people/character/mokutekichi_data.h"
+#include "people/manager/people_field.h"
+#include "scene/clock/quick_mode_observer.h"
+#include "scene/game/day_night_observer.h"
+#include "scene/game/game_field.h"
+#include "scene/game/order_observer.h"
+
+namespace zelko {
+
+class EffectContainer;
+class FieldMediator;
+class FieldSceneHost;
+class FieldSheet;
+class FieldTemplete;
+class Human;
+class HumanContainer;
+class HumanMediator;
+class ObjectContainer;
+class Police;
+class Prisoner;
+class SAVEDATA;
+
+// The prison field, `Fields` of the game screen's zoom layer: joins the nine sections into one
+// walk grid and section registry, binds the saved slot records to the build slots, lets the
+// sections build their facilities, makes the people manager and the people layer, and wires
+// itself to the scene, the clock and the game state. It also tells the characters where the
+// destination areas, the jails and the guard posts lie and places new people.
+//
+// Display order: the sections, then the people manager, the people layer, the effect layer and
+// the coin layer, then the rank-up clips as they are made.
+class FieldContainer : public GameField,
+                       public PeopleField,
+                       public SaveObserver,
+                       public DayNightObserver,
+                       public OrderObserver,
+                       public QuickModeObserver,
+                       public RankUpHost {
+public:
+    static constexpr int32_t kSections = 9;
+    static constexpr int32_t cell_size = 30;
+    using Sections = std::array<std::shared_ptr<FieldTemplete>, kSections>;
+
+    // The sections 1 to 9 become `_field1` to `_field9`, tiled three by three.
+    FieldContainer(Sections sections, FieldPeopleMakers makers);
+    ~FieldContainer() override;
+
+    // --- Set-up, save and teardown ---
+    // The game scene's set-up: `setUp` with the scene, the game state of `main` and the clock.
+    void _init(Main& main, GameScene& gameScene, TimeKeeper& keeper) override;
+    // Builds the field in the order the sections and the people need; `main` and `gameScene`
+    // are handed on to the sections and may be none in tests.
+    void setUp(FieldSceneHost& host, SAVEDATA& save, TimeKeeper& keeper, Main* main = nullptr,
+               GameScene* gameScene = nullptr);
+    // After every load of the game state: the slot records are bound again.
+    void updateSAVE() override { reloadFieldData(); }
+    bool isFieldContainer() const override { return true; }
+    // Record list n of the game state to section n, for n = 1 to 9.
+    void reloadFieldData();
+    // Every section builds its facilities, 1 to 9.
+    void loadPreset();
+    void _remove() override;
+
+    // --- Day hooks ---
+    // The day's people shown, the people layer started.
+    void _start() override;
+    // The jails listed, then guards and prisoners told that the day starts.
+    void notify_day_Start() override;
+    void updateDayOrNight(GameScene& scene) override;
+    // At night every character is deleted; the chicken stays. By day nothing happens.
+    void dayOrNight(bool night);
+    void dayEnd() override;
+    void onAfterCloseResult() override;
+    void orderUpdate(GameScene& scene) override;
+    void quickModeUpdate(bool quick) override { quickMode = quick; }
+
+    // --- Riots ---
+    void toBoudou();
+    void toBoudouEnd();
+    // Refills the list with every built slot of sections 1 to 9, in slot order.
+    void searchNotBlankContainers();
+    const std::vector<ObjectContainer*>& getNotBlankContainers() const { return anyContainers; }
+    // A character stands inside the slot's 5 by 5 box; the chicken does not count.
+    bool checkPersonInRoom(const ObjectContainer& slot) const;
+
+    // --- Rank-up effects ---
+    // The one slot rank-up clip, over the slot, from frame 1.
+    void call_RankupEffect(const ObjectContainer& slot);
+    // A new rank-up clip over the facility of the key, replacing one still shown. Fails with
+    // a GameError for a key that is not one of the seven facilities.
+    void call_uniqueRankup(const std::string& key);
+    // The facility of the key takes the level; the ground and the plant change their floors.
+    void exchangeUniqueSkin(const std::string& key, int32_t lv);
+    void rankupMC_end() override;
+
+    // --- Highlights and view ---
+    // Every section is asked; true when any highlighted a plot.
+    bool call_glossyMCs(int32_t sizeX, int32_t sizeY);
+    void stop_glossyMCs() override;
+    // Shows only the sections whose box meets the 640 by 960 stage.
+    void visibleCheck() override;
+    // The build smoke is not played yet.
+    bool isSmorking() const override { return false; }
+    void stopElectroEffect() override;
+
+    // --- Services for the characters ---
+    const std::vector<FieldTemplete*>& getFieldArray() const { return fieldObj; }
+    FieldTemplete* globalToField(int32_t cell_x, int32_t cell_y) const override;
+    // The people manager's route cache is built: the scene may start.
+    void RouteCacheComplete();
+    void vanishPerson(Human& person);
+    void emergency_end(const std::string& code);
+    // No tray pool yet: no tray, nothing to remove, nothing shown.
+    KyushokuMC* call_Food() override { return nullptr; }
+    void removeFood(KyushokuMC&) override {}
+    void put_ate_Food() override {}
+
+    // --- Destinations ---
+    // Each made at its first request and kept for the life of the field. The five facility
+    // records fail with a GameError before the facility is built.
+    const mokutekichiData& GlobalLunchPos();
+    const mokutekichiData& GlobalBathPos();
+    const mokutekichiData& GlobalFactoryPos();
+    const mokutekichiData& GlobalLaundryPos();
+    const mokutekichiData& GlobalSewingPos();
+    const mokutekichiData& GlobalGroundPos();
+    const mokutekichiData& GlobalElectroPos();
+
+    // --- Placement of people ---
+    void addPrisoner(int32_t skinNo) override;
+    void addPolice(int32_t skinNo) override;
+    void removeAllPolice() override;
+    void addChicken();
+    // The prisoner on a floor cell of its group's jail; false without a group or a jail.
+    bool setPrisonerInPrison(Prisoner& prisoner);
+    // The guard at its group's jail post, and the direction it faces; none without a group or
+    // a jail.
+    std::optional<CellPoint> setFrotPrison(Police& police);
+    // The jails of the day: every "Room" slot, sections 1 to 9 in slot order.
+    const std::vector<ObjectContainer*>& getJails() const { return jails; }
+
+    // --- Parts, for the sections and tests ---
+    FieldSheet& fieldSheet() const { return *fieldSheet_; }
+    FieldMediator& fieldMediator() const { return *fieldMediator_; }
+    HumanMediator& humanMediator() const { return *humanMediator_; }
+    HumanContainer& humanContainer() const { return *humanContainer_; }
+    rt::Container& coinContainer() const { return *coinContainer_; }
+    rt::Clip* rankUpClip() const { return rankupMC.get(); }
+    rt::Clip* uniqueRankUpClip() const { return uniqueRankMC.get(); }
+    int32_t dailyWork() const { return dailyWork_; }
+    int32_t dailyFood() const { return dailyFood_; }
+    bool isQuickMode() const { return quickMode; }
+
+    // Handles the sections set while they set themselves up.
+    std::shared_ptr<ObjectContainer> lunchMC, bathMC, factoryMC, pet_house, sewingMC, laundryMC;
+    FieldTemplete* ground = nullptr;
+    FieldTemplete* electroMC = nullptr;
+
+private:
+    // Forwards the scene's order notice to the people manager.
+    struct ManagerOrders final : OrderObserver {
+        explicit ManagerOrders(FieldContainer& f) : field(f) {}
+        void orderUpdate(GameScene& scene) override;
+        FieldContainer& field;
+    };
+    // The facility of a key: a holder, or the ground or plant section.
+    struct UniqueTarget {
+        ObjectContainer* holder = nullptr;
+        FieldTemplete* section = nullptr;
+    };
+    UniqueTarget uniqueTarget(const std::string& key) const;
+    const mokutekichiData& holderArea(std::optional<mokutekichiData>& record, const ObjectContainer* holder,
+                                      const char* name);
+    const mokutekichiData& sectionArea(std::optional<mokutekichiData>& record, int32_t section, const char* name);
+    void listJails();
+    ObjectContainer* jailOf(int32_t group) const;
+    void raise(rt::DisplayObject& clip);
+
+    Sections sections_;
+    FieldPeopleMakers makers_;
+    std::unique_ptr<FieldSceneHost> ownHost_;
+    FieldSceneHost* host_ = nullptr;
+    SAVEDATA* _save = nullptr;
+    std::vector<FieldTemplete*> fieldObj;
+    std::unique_ptr<FieldSheet> fieldSheet_;
+    std::unique_ptr<FieldMediator> fieldMediator_;
+    std::shared_ptr<HumanMediator> humanMediator_;
+    std::shared_ptr<HumanContainer> humanContainer_;
+    std::shared_ptr<EffectContainer> effectContainer_;
+    std::shared_ptr<rt::Container> coinContainer_;
+    ManagerOrders managerOrders_{*this};
+    std::vector<ObjectContainer*> anyContainers;
+    std::vector<ObjectContainer*> jails;
+    std::shared_ptr<rt::Clip> rankupMC;
+    std::shared_ptr<rt::Clip> uniqueRankMC;
+    std::optional<mokutekichiData> lunch_d, bath_d, fac_d, lan_d, sew_d, gro_d, ele_d;
+    int32_t dailyWork_ = 0, dailyFood_ = 0;
+    bool quickMode = false;
+};
+
+}  // namespace zelko
