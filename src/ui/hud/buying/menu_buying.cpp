@@ -9,11 +9,13 @@
 namespace zelko {
 
 MenuBuying::MenuBuying(BuildMenu& menu, MenuHost& scene, BuyingHost& commands)
-    : menu_(menu), purchases_(menu, scene, commands), builder_(menu, scene, commands) {
+    : menu_(menu.weak_from_this()), purchases_(menu, scene, commands), builder_(menu, scene, commands) {
     menu.setActions(this);
 }
 
-MenuBuying::~MenuBuying() { menu_.setActions(nullptr); }
+MenuBuying::~MenuBuying() {
+    if (auto menu = menu_.lock()) static_cast<BuildMenu&>(*menu).setActions(nullptr);
+}
 
 int64_t MenuBuying::now() { return static_cast<int64_t>(std::floor(rt::Runtime::current().clock().nowMs())); }
 

@@ -1,8 +1,15 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+
 #include "ui/hud/buying/hold_repeat.h"
 #include "ui/hud/buying/menu_purchases.h"
 #include "ui/hud/buying/room_builder.h"
 #include "ui/hud/menu/menu_actions.h"
+
+namespace rt {
+class DisplayObject;
+}  // namespace rt
 
 namespace zelko {
 
@@ -32,7 +39,7 @@ public:
 private:
     static int64_t now();
 
-    BuildMenu& menu_;
+    std::weak_ptr<rt::DisplayObject> menu_;
     MenuPurchases purchases_;
     RoomBuilder builder_;
     HoldRepeat hold_;

@@ -320,5 +320,23 @@ TEST_F(Purchases, TrainingPlaysTheGradeUpAndKeepsTheDetailOpen) {
     EXPECT_FALSE(clip("detailBox.skillMenu.upperEffect.light1").isPlaying());
 }
 
+TEST_F(Purchases, TheActionsLeaveTheMenuWhenDestroyedInEitherOrder) {
+    openKind(&BuildMenu::toShujinMode, 1);
+    buying.reset();
+    tapFor("buy_btn", 50);
+    menu->play_loop();
+    EXPECT_EQ(save->havePrisoner(1), 0);
+    EXPECT_FALSE(menu->call_checkDialog());
+
+    buying = std::make_unique<MenuBuying>(*menu, *host, *commands);
+    menu->_remove();
+    menu->removeFromParent();
+    menu.reset();
+    buying.reset();
+    menu = std::make_shared<BuildMenu>();
+    runtime.stage().addChild(menu);
+    menu->_init(*host);
+}
+
 }  // namespace
 }  // namespace zelko::testing
