@@ -126,6 +126,8 @@ protected:
     // destination. True when one matched.
     bool lookUpSchedule();
     void setDestination(const mokutekichiData* area);
+    // A walkable cell of the area's inner range: drawn, else the nearest one; none if none is.
+    std::optional<CellPoint> pickAreaCell(const mokutekichiData& area) const;
 
     HumanMediator* _myMediator = nullptr;
     TimeKeeper* keeper = nullptr;
@@ -157,8 +159,6 @@ protected:
 
 private:
     void makeFinder();
-    // A walkable cell of the area's inner range: drawn, else the nearest one; none if none is.
-    std::optional<CellPoint> pickAreaCell(const mokutekichiData& area) const;
     bool isTable(int32_t cell_x, int32_t cell_y) const;
 
     rt::Subscription halfHour_;

@@ -8,22 +8,15 @@
 #include "field/template/nine_sections.h"
 #include "people/character/mokutekichi_data.h"
 #include "people/manager/people_field.h"
+#include "people/manager/manager_fixture.h"
 #include "people/manager/people_manager.h"
-#include "people/observer/observer_list.h"
 #include "people/services/human_container.h"
 #include "platform/base/game_error.h"
-#include "scene/clock/clock_owner.h"
 #include "scene/clock/time_keeper.h"
 #include "support/fakes/people/fake_escort.h"
 #include "support/fakes/services/call_log.h"
 
 namespace zelko::testing {
-
-struct EscortClockScene : ClockOwner {
-    void addQuickModeObserver(QuickModeObserver& o) override { quick.addOnce(o); }
-    void removeQuickModeObserver(QuickModeObserver& o) override { quick.removeAll(o); }
-    ObserverList<QuickModeObserver> quick;
-};
 
 // The field container and the scene behind it, as the manager sees them, recorded as
 // "field.<operation>".
@@ -55,7 +48,9 @@ struct EscortField : PeopleField {
     }
     std::optional<CellPoint> setFrotPrison(Police& p) override {
         log.add("field.setFrotPrison " + p.getName());
-        return hasJail ? std::optional<CellPoint>(CellPoint{0, 1}) : std::nullopt;
+        if (!hasJail) return std::nullopt;
+        if (post && layer) layer->setStagePoint(p, post->x, post->y);
+        return CellPoint{0, 1};
     }
     void vanishPerson(Human& p) override { log.add("field.vanishPerson " + p.getName()); }
     void vanishedPrisoner(int32_t kind) override { log.add("scene.vanishedPrisoner " + std::to_string(kind)); }
@@ -81,6 +76,9 @@ struct EscortField : PeopleField {
     std::map<std::string, int> asked;
     int32_t work = 0;
     bool hasJail = true;
+    // Where the jail's post puts a guard, through the people layer.
+    std::optional<CellPoint> post;
+    HumanContainer* layer = nullptr;
     int32_t comeBackAs = 0;
 };
 
@@ -95,7 +93,11 @@ struct EscortLayer : HumanContainer {
     void setStagePoint(Human& person, int32_t x, int32_t y) override {
         placed.push_back({x, y});
         if (auto* p = dynamic_cast<EscortPrisoner*>(&person)) p->cell = {x, y};
-        if (auto* g = dynamic_cast<EscortPolice*>(&person)) g->cell = {x, y};
+        else if (auto* g = dynamic_cast<EscortPolice*>(&person)) g->cell = {x, y};
+        else {
+            person.x = field_geometry::cellCentre(x);
+            person.y = field_geometry::cellCentre(y);
+        }
     }
     void notify_day_Start() override {}
     void _start() override {}
@@ -110,7 +112,7 @@ struct EscortLayer : HumanContainer {
 struct EscortFixture {
     CallLog log;
     test::NineSections nine;
-    EscortClockScene scene;
+    ClockScene scene;
     TimeKeeper keeper{scene};
     EscortField field{log, nine};
     PeopleManager manager{30, *nine.sheet, keeper, field};
@@ -122,6 +124,7 @@ struct EscortFixture {
         nine.field->addChild(layer);
         manager.humanDataUpdate(people);
         manager.setHumanContainer(peopleLayer);
+        field.layer = &peopleLayer;
         keeper.day_start();
     }
 
