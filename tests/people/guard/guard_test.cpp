@@ -126,15 +126,23 @@ TEST(Guard, OnTheMeetingCellsColumnItFirstWalksToTheMeetingCellAndTheLineFollows
 TEST(Guard, EachScheduleTimeSendsItToItsArea) {
     struct Case {
         int hour, minute;
-        const char* area;
+        int work;
+        const char* area;  // none: no destination
     };
-    // Group 1: eat 8:00, work 10:30, bath 12:00, free time 15:00 (the ground, not the plant),
-    // home 16:30 (the ground).
-    const Case cases[] = {{8, 0, "lunch"}, {12, 0, "bath"}, {15, 0, "ground"}, {16, 30, "ground"}};
+    // Group 1: eat 8:00, work 10:30 (the day's work), bath 12:00, free time 15:00 (the ground,
+    // not the plant), home 16:30 (the ground).
+    const Case cases[] = {{8, 0, 0, "lunch"},   {10, 30, 2, "sewing"}, {10, 30, 0, nullptr},
+                          {12, 0, 0, "bath"},   {15, 0, 0, "ground"},  {16, 30, 0, "ground"}};
     for (const Case& c : cases) {
         GuardFixture f;
+        f.field.areas.emplace("sewing", mokutekichiData({60, 5}, 8, 6, "sewing"));
+        f.field.work = c.work;
         auto& g = f.startedGuard(1);
         f.clockTo(c.hour, c.minute);
+        if (!c.area) {
+            EXPECT_FALSE(g.destination()) << c.hour << ":" << c.minute;
+            continue;
+        }
         ASSERT_TRUE(g.destination()) << c.hour << ":" << c.minute;
         EXPECT_EQ(g.destination()->getName(), c.area);
     }
