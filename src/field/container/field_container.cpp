@@ -72,7 +72,12 @@ FieldContainer::FieldContainer(Sections sections, FieldPeopleMakers makers)
     }
 }
 
-FieldContainer::~FieldContainer() = default;
+// The people go before the walk grid they watch, and the layers with them.
+FieldContainer::~FieldContainer() {
+    removeChildren();
+    humanContainer_.reset();
+    humanMediator_.reset();
+}
 
 // --- Set-up, save and teardown ---
 
