@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/display/container.h"
 
@@ -7,6 +8,7 @@ namespace zelko {
 
 class GameScene;
 class Main;
+class ObjectContainer;
 class TimeKeeper;
 
 // The field container as the game scene drives it: `Fields` of the zoom layer. Its set-up
@@ -36,6 +38,14 @@ public:
     virtual void removeAllPolice() = 0;
     // Stops the power plant's work effect.
     virtual void stopElectroEffect() = 0;
+    // A riot's start and end: the characters riot, and stop.
+    virtual void toBoudou() = 0;
+    virtual void toBoudouEnd() = 0;
+    // Refills the list of built slots of the nine sections, in slot order.
+    virtual void searchNotBlankContainers() = 0;
+    virtual const std::vector<ObjectContainer*>& getNotBlankContainers() const = 0;
+    // A character stands inside the slot's 5 by 5 box.
+    virtual bool checkPersonInRoom(const ObjectContainer& slot) const = 0;
     virtual void _remove() = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app/main/main.h"
-#include "data/missions/result_data.h"
 #include "data/state/savedata.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
@@ -441,11 +440,6 @@ void GameScene::call_appJisha_start() {
 void GameScene::ad_chudan_all() { main.ad_chudan_all(); }
 void GameScene::ad_active_all() { main.ad_active_all(); }
 
-const ResultData& GameScene::getResultData() const {
-    static const ResultData none(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    return none;
-}
-
 // Without the save overlay the result ends at once.
 void GameScene::houchiPopStart(int32_t) { result_pop->close_interAd(); }
 
@@ -454,10 +448,6 @@ void GameScene::resultClose_interAd(IThreadObject& result) {
 }
 
 // --- Hooks with a body ---
-
-void GameScene::payMoney(double val) { _save.setMoney(_save.money() - val); }
-
-void GameScene::stop_EmergencyAll() { chapters_->stopEmergency(); }
 
 void GameScene::loadMission() { missionsArray = _save.loadMission(); }
 

@@ -2,12 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/missions/mission_data.h"
+#include "data/missions/result_data.h"
 #include "data/state/save_observer.h"
 #include "people/observer/observer_list.h"
 #include "platform/display/clip.h"
@@ -16,6 +18,7 @@
 #include "platform/time/tweens.h"
 #include "scene/clips/chapter_listener.h"
 #include "scene/clock/clock_owner.h"
+#include "scene/game/day_product.h"
 #include "scene/game/day_night_observer.h"
 #include "scene/game/game_scene_parts.h"
 #include "scene/game/order_observer.h"
@@ -32,6 +35,7 @@ namespace zelko {
 
 class Main;
 class MyMultiDraggable;
+class ObjectContainer;
 class SAVEDATA;
 class SceneChapters;
 class TimeKeeper;
@@ -41,8 +45,8 @@ class TimeKeeper;
 // intro, standby panel, plan screen) and the working day (7:30 to 17:00, the result and the
 // queued dialogs, back to the night). The screen always opens at night.
 //
-// Made with `create`, which builds the screen; the parts come from the factory. The money of
-// the day, riots, missions and requests and the player's commands are hooks further down.
+// Made with `create`, which builds the screen; the parts come from the factory. Missions and
+// requests and the player's commands are hooks further down.
 class GameScene : public PopupProtocol,
                   public ClockOwner,
                   public ChapterListener,
@@ -70,6 +74,13 @@ public:
 
         bool isNight() const { return status == NIGHT; }
         void toDay() { status = DAY; }
+        void addUseMoney(double val) { useMoney += val; }
+        void addIncome(double val) { _income += val; }
+        // One coin more.
+        void addOthers(double val) {
+            _others += val;
+            ++_coins_num;
+        }
         // The day's plan, quick mode and money counters start again; the last command and the
         // overflow flag stay.
         void toNight() {
@@ -85,6 +96,7 @@ public:
     static constexpr int32_t POLICE_LIMIT = 15;
     static constexpr int32_t kPrisonerKinds = 12;
     static constexpr int32_t kGuardKinds = 6;
+    static constexpr int32_t kFoods = 4;
 
     // Instance names of the screen's parts.
     static constexpr const char* kHeader = "_header";
@@ -203,35 +215,63 @@ public:
     void interLoadPlay() override {}
     void houchiPopStart(int32_t kind) override;
 
-    // --- Hooks of the day's money ---
-    virtual double getKyuryo() const { return 0; }
-    virtual double getPayout() const { return 0; }
-    // Both money accumulators := the money held.
-    virtual void resetMoneyAccumulators() {}
-    virtual void calc_product() {}
-    // The income of a game minute.
-    virtual void money_loop() {}
-    // The day's income topped up to the day's full product.
-    virtual void topUpIncome() {}
-    // The day's experience, added to the game state and the header and held for the result.
-    virtual int32_t getDailyEXP() { return 0; }
-    // The day's figures for the result.
-    const ResultData& getResultData() const override;
-    // Takes money; the game state stops it at 0.
+    // --- The day's money ---
+    // Adds `val` rounded up: a coin's value (`othersFlg`) counts as coin income and shows its
+    // balloon on the footer, anything else counts as income.
+    void addMoney(double val, bool othersFlg = false);
+    // Takes money; the game state stops it at 0. Not counted as money used.
     void payMoney(double val);
+    void addUseMoney(double val) { myStatus.addUseMoney(val); }
+    // The daily cost of the held guards.
+    virtual double getKyuryo() const;
+    // The held prisoners times the cost of the day's food; 0 without a food of 1 to 4.
+    double getShokuhi() const;
+    // Food and wages, rounded down.
+    virtual double getPayout() const;
+    // Both money accumulators := the money held.
+    virtual void resetMoneyAccumulators();
+    // The day's product: by day under the day's work multiplier, at night without it.
+    virtual void calc_product();
+    // The income of a game minute.
+    virtual void money_loop();
+    // The day's income topped up to the day's full product.
+    virtual void topUpIncome();
+    double getNowProductBonus() const { return product_.productBairitsu; }
+    const DayProduct& product() const { return product_; }
+    int32_t getDayEndEXP() const;
+    // The day's experience, added to the game state and the header and held for the result.
+    virtual int32_t getDailyEXP();
+    int32_t dailyExp() const { return dailyExp_; }
+    // Into the game state and the header's level gauge.
+    void addExp(int32_t amount);
+    // The day's figures for the result, as they stand now.
+    const ResultData& getResultData() const override;
+    // The building-complete hand-over asks; it never holds.
+    bool capNormaCheck() const { return false; }
 
-    // --- Hooks of riots ---
-    virtual void toBoudou() {}
-    virtual void toBoudouEnd() {}
-    virtual bool isBoudou() const { return false; }
+    // --- Riots ---
+    // Starts the planned riot: its length, its smash limit, the field, the warning and music.
+    virtual void toBoudou();
+    // Ends it: the field, the warning, the music from before.
+    virtual void toBoudouEnd();
+    virtual bool isBoudou() const { return isPanic; }
     // The length of the running riot in hours.
-    virtual int32_t boudouHours() const { return 1; }
-    // The riot's step of a game minute.
-    virtual void boudou_loop() {}
-    // Riot loss and rooms smashed back to 0, no riot running.
-    virtual void resetRiotDay() {}
-    // Hides the riot warning.
+    virtual int32_t boudouHours() const { return boudou_time; }
+    // The riot's step of a game minute: at a five-minute mark it may smash a room.
+    virtual void boudou_loop();
+    // No riot running, nothing smashed, no loss.
+    virtual void resetRiotDay();
+    // The warning band with the riot music, remembering the music that played.
+    void call_Emergency(const std::string& code);
+    // The band hidden, the remembered music back. The code is not examined.
+    void stop_Emergency(const std::string& code);
+    // Hides the warning; the music stays.
     virtual void stop_EmergencyAll();
+    double getBrokenLost() const { return brokenLost; }
+    int32_t crushLimit() const { return crush_limit; }
+    int32_t crushedRooms() const { return crush_build_num; }
+    int32_t rememberedMusic() const { return mementoBgNo; }
+    bool isPanic = false;
 
     // --- Hooks of missions and requests ---
     // The held missions from the game state, in stored order.
@@ -254,6 +294,10 @@ public:
 
     // --- Hooks of the player's commands ---
     virtual void onClickManual() {}
+    // The selected slot, or none.
+    ObjectContainer* getTargetObject() const { return selectTarget; }
+    // The build smoke over the selected slot; its end brings the building-complete dialog.
+    virtual void buildingSmork() {}
     virtual void setLastCommandProperties(const std::string& command, int32_t lv);
 
     // --- Public fields the parts read to reach each other ---
@@ -362,9 +406,17 @@ private:
     bool mementoAfterResultFlg = false;
     bool mouseFlg = false;
     rt::Point mementoXY;
+    ObjectContainer* selectTarget = nullptr;
     RiotPlan riotPlan_;
     // The hour and minute of the riot that started, for its end.
     int32_t boudouHour = 0, boudouMinute = 0;
+    int32_t boudou_time = 0;
+    int32_t crush_limit = 0, crush_build_num = 0;
+    double brokenLost = 0;
+    int32_t mementoBgNo = 0;
+    DayProduct product_;
+    int32_t dailyExp_ = 0;
+    mutable std::optional<ResultData> result_;
     double scaleMin_ = 0, scaleMax_ = 0;
 
     bool isHidden = false;

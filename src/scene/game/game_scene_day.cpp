@@ -61,9 +61,10 @@ void GameScene::day_start() {
 }
 
 void GameScene::rollTheRiot() {
-    // Without a plan the food changes nothing and the work multiplies by 1, as on the header.
+    // Without a food of 1 to 4 the food changes nothing; without a work the work multiplies by
+    // 1, as on the header.
     const int32_t food = myStatus.dailyFoodNo, work = myStatus.dailyWorkNo;
-    const auto foodRecord = food > 0 ? ObjectFactory::getFoodMasta(food) : nullptr;
+    const auto foodRecord = food >= 1 && food <= kFoods ? ObjectFactory::getFoodMasta(food) : nullptr;
     const auto workRecord = ObjectFactory::getWorkMasta(work, _save.getFactoriesLvByNo(work));
     const double foodDecrease = foodRecord ? foodRecord->getDecrease() : 0;
     const double workRisk = workRecord ? workRecord->getRiskMag() : 1;

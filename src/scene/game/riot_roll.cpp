@@ -1,6 +1,9 @@
 #include "scene/game/riot_roll.h"
 
+#include <cmath>
+
 #include "app/util/my_util.h"
+#include "platform/base/int32.h"
 
 namespace zelko {
 
@@ -13,5 +16,7 @@ RiotPlan rollRiot(int32_t chance, int32_t days) {
     plan.minute = MyUtil::xGetRandom(0, 1) * 30;
     return plan;
 }
+
+int32_t crushLimitFor(int32_t unlockedSlots) { return rt::toInt32(std::ceil(unlockedSlots / 5.0)); }
 
 }  // namespace zelko

@@ -14,4 +14,7 @@ struct RiotPlan {
 // days 1 and 2 and for a chance of 2 or less. A planned riot draws its hour, then its minute.
 RiotPlan rollRiot(int32_t chance, int32_t days);
 
+// The most rooms a riot may smash: one for every five unlocked build slots, rounded up.
+int32_t crushLimitFor(int32_t unlockedSlots);
+
 }  // namespace zelko

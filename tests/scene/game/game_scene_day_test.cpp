@@ -13,37 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class GameDayTest : public GameSceneTest {
-protected:
-    // The night's standby button and the plan decided, as the plan screen does it.
-    void decide(int32_t food = 1, int32_t work = 1) {
-        scene->onStandbyBtn();
-        ASSERT_EQ(scene->myThread(), parts->plan.get());
-        scene->decideDailyPlan(food, work);
-        parts->plan->finalize();
-    }
-    void startDay() {
-        toStandby();
-        stock();
-        decide();
-        endDayStartClip();
-    }
-    void endDayStartClip() {
-        for (int i = 0; i < 200 && scene->chapters().dayStart().visible; ++i) runtime->stepFrames(1);
-    }
-    // A riot planned for h:m (day 3, the capacity overflowing so that the chance is high).
-    void planRiot(int32_t h, int32_t m) {
-        toStandby();
-        stock(3, 1, 10000);
-        main->_save->setDays(3);
-        ASSERT_TRUE(scene->isCapacityOverflow());
-        runtime->setRandom(std::make_unique<ScriptedRandom>(
-            std::vector<double>{0.0, ScriptedRandom::forInt(h, 9, 10), ScriptedRandom::forInt(m / 30, 0, 1)}));
-        decide();
-        ASSERT_TRUE(scene->riotPlan().planned);
-        endDayStartClip();
-    }
-};
+using GameDayTest = GameSceneTest;
 
 TEST_F(GameDayTest, TheDecidedPlanPlacesThePeoplePaysSavesAndStartsTheClock) {
     toStandby();

@@ -14,6 +14,7 @@
 #include "scene/game/game_scene_entry.h"
 #include "support/fakes/scene/fake_scene_parts.h"
 #include "support/fakes/scene/recording_scene.h"
+#include "support/fakes/scripted_random.h"
 
 namespace zelko::testing {
 
@@ -64,6 +65,34 @@ protected:
         main->_save->setPrisoner(1, prisoners);
         main->_save->setKanshu(1, guards);
         main->_save->setMoney(money);
+    }
+    // The night's standby button and the plan decided, as the plan screen does it.
+    void decide(int32_t food = 1, int32_t work = 1) {
+        scene->onStandbyBtn();
+        ASSERT_EQ(scene->myThread(), parts->plan.get());
+        scene->decideDailyPlan(food, work);
+        parts->plan->finalize();
+    }
+    void startDay() {
+        toStandby();
+        stock();
+        decide();
+        endDayStartClip();
+    }
+    void endDayStartClip() {
+        for (int i = 0; i < 200 && scene->chapters().dayStart().visible; ++i) runtime->stepFrames(1);
+    }
+    // A riot planned for h:m (day 3, the capacity overflowing so that the chance is high).
+    void planRiot(int32_t h, int32_t m) {
+        toStandby();
+        stock(3, 1, 10000);
+        main->_save->setDays(3);
+        ASSERT_TRUE(scene->isCapacityOverflow());
+        runtime->setRandom(std::make_unique<ScriptedRandom>(
+            std::vector<double>{0.0, ScriptedRandom::forInt(h, 9, 10), ScriptedRandom::forInt(m / 30, 0, 1)}));
+        decide();
+        ASSERT_TRUE(scene->riotPlan().planned);
+        endDayStartClip();
     }
     // Clock ticks without frames, until the clock shows h:m (or a bound is reached).
     void tickUntil(int32_t h, int32_t m) {

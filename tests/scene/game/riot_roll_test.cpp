@@ -56,3 +56,15 @@ TEST(RiotRoll, HourAndMinuteEachTakeTheirTwoValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RiotCrushLimit, OneRoomForEveryFiveUnlockedSlotsRoundedUp) {
+    struct Case {
+        int32_t slots, limit;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{5, 1}, Case{12, 3}, Case{15, 3}, Case{16, 4}, Case{38, 8}})
+        EXPECT_EQ(zelko::crushLimitFor(c.slots), c.limit) << c.slots;
+}
+
+}  // namespace

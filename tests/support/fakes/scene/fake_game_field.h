@@ -1,7 +1,9 @@
 #pragma once
+#include <set>
 #include <vector>
 
 #include "platform/display/shape.h"
+#include "field/objects/object_container.h"
 #include "scene/clock/quick_mode_observer.h"
 #include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
@@ -47,6 +49,17 @@ public:
         log_.add("field.removeAllPolice");
     }
     void stopElectroEffect() override { log_.add("field.stopElectroEffect"); }
+    void toBoudou() override { log_.add("field.toBoudou"); }
+    void toBoudouEnd() override { log_.add("field.toBoudouEnd"); }
+    // The built ones of `slots`, in order.
+    void searchNotBlankContainers() override {
+        log_.add("field.searchNotBlankContainers");
+        built.clear();
+        for (ObjectContainer* s : slots)
+            if (!s->isBlank()) built.push_back(s);
+    }
+    const std::vector<ObjectContainer*>& getNotBlankContainers() const override { return built; }
+    bool checkPersonInRoom(const ObjectContainer& slot) const override { return occupied.count(&slot) > 0; }
     void _remove() override { log_.add("field._remove"); }
     void updateDayOrNight(GameScene& s) override { log_.add(s.isNight() ? "field.night" : "field.day"); }
     void orderUpdate(GameScene& s) override {
@@ -67,6 +80,9 @@ public:
     bool smoking = false, quick = false;
     int32_t food = -1, work = -1;
     std::vector<int32_t> prisoners, police;
+    // The build slots of the sections, and those a character stands in.
+    std::vector<ObjectContainer*> slots, built;
+    std::set<const ObjectContainer*> occupied;
 };
 
 }  // namespace zelko::testing

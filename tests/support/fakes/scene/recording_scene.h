@@ -9,34 +9,56 @@ namespace zelko::testing {
 
 // The game scene with its hooks for the day's money, riots, missions and commands answering as
 // the test sets them and logging as "hook.<operation>". A riot runs from `toBoudou` to
-// `toBoudouEnd`; `onCheck` answers the held-mission checks.
+// `toBoudouEnd`; `onCheck` answers the held-mission checks. With `ownMoney` or `ownRiots` the
+// money or riot hooks log and then run the scene's own code.
 class RecordingScene : public GameScene {
 public:
     RecordingScene(Main& main, GameSceneParts& parts, CallLog& log) : GameScene(main, parts), log(log) {}
 
-    double getKyuryo() const override { return wages; }
-    double getPayout() const override { return payout; }
-    void resetMoneyAccumulators() override { note("resetMoneyAccumulators"); }
-    void calc_product() override { note("calc_product"); }
-    void money_loop() override { note("money_loop"); }
-    void topUpIncome() override { note("topUpIncome"); }
+    double getKyuryo() const override { return ownMoney ? GameScene::getKyuryo() : wages; }
+    double getPayout() const override { return ownMoney ? GameScene::getPayout() : payout; }
+    void resetMoneyAccumulators() override {
+        note("resetMoneyAccumulators");
+        if (ownMoney) GameScene::resetMoneyAccumulators();
+    }
+    void calc_product() override {
+        note("calc_product");
+        if (ownMoney) GameScene::calc_product();
+    }
+    void money_loop() override {
+        note("money_loop");
+        if (ownMoney) GameScene::money_loop();
+    }
+    void topUpIncome() override {
+        note("topUpIncome");
+        if (ownMoney) GameScene::topUpIncome();
+    }
     int32_t getDailyEXP() override {
         note("getDailyEXP");
         if (onDailyExp) onDailyExp();
-        return 0;
+        return ownMoney ? GameScene::getDailyEXP() : 0;
     }
     void toBoudou() override {
         riot = true;
         note("toBoudou");
+        if (ownRiots) GameScene::toBoudou();
     }
     void toBoudouEnd() override {
         riot = false;
         note("toBoudouEnd");
+        if (ownRiots) GameScene::toBoudouEnd();
     }
-    bool isBoudou() const override { return riot; }
-    int32_t boudouHours() const override { return riotHours; }
-    void boudou_loop() override { note("boudou_loop"); }
-    void resetRiotDay() override { note("resetRiotDay"); }
+    bool isBoudou() const override { return ownRiots ? GameScene::isBoudou() : riot; }
+    int32_t boudouHours() const override { return ownRiots ? GameScene::boudouHours() : riotHours; }
+    void boudou_loop() override {
+        note("boudou_loop");
+        if (ownRiots) GameScene::boudou_loop();
+    }
+    void resetRiotDay() override {
+        note("resetRiotDay");
+        if (ownRiots) GameScene::resetRiotDay();
+    }
+    void buildingSmork() override { note("buildingSmork"); }
     void loadMission() override {
         GameScene::loadMission();
         note("loadMission");
@@ -57,6 +79,7 @@ public:
     CallLog& log;
     double wages = 0, payout = 0;
     bool riot = false, dayMissionRaised = false;
+    bool ownMoney = false, ownRiots = false;
     int32_t riotHours = 1;
     std::function<bool(bool)> onCheck;
     std::function<void()> onDailyExp;
