@@ -228,6 +228,24 @@ TEST_F(TutorialIntake, TheBuyStepHoldsUntilTheFifthPrisonerAndThenRecordsTheInta
     EXPECT_GT(writes(), before);
 }
 
+// Text pages keep the box where the page before placed it: on a tall display it follows the
+// edge once, not again on every page.
+TEST_F(TutorialIntake, TextPagesAfterAnUpperBoxKeepItsPlaceOnATallDisplay) {
+    main->displaynHeight = 1160;
+    ASSERT_TRUE(begin("PRISONER"));
+    tapTo(15);
+    EXPECT_TRUE(tutorial->checkTarget(&screen->of(C::PrisonerButton)));
+    EXPECT_TRUE(tutorial->checkTarget(&screen->of(C::FirstPersonCard)));
+    prisoners(5);
+    EXPECT_TRUE(tutorial->checkTarget(&screen->of(C::BuyButton)));
+    ASSERT_EQ(tutorial->dialogFrame(), 18);
+    for (int f = 19; f <= 21; ++f) {
+        tapBox();
+        ASSERT_EQ(tutorial->dialogFrame(), f);
+        EXPECT_DOUBLE_EQ(part("_dialog._box").y, -252.6) << f;
+    }
+}
+
 TEST_F(TutorialIntake, TheEndOfTheIntakeRunsTheHiring) {
     throughIntake();
     screen->take();
