@@ -8,6 +8,37 @@
 
 namespace zelko {
 
+namespace {
+
+constexpr size_t kMachines = 20;
+constexpr size_t kCommodities = 20;
+
+void startAt(rt::Clip& clip, double x, double y) {
+    clip.x = x;
+    clip.y = y;
+    clip.visible = true;
+    clip.gotoAndPlay(1);
+}
+
+}  // namespace
+
+EightField::EightField(SlotHolderMaker makeHolder)
+    : PrisonSection("EightField", 8, {14, 7}, std::move(makeHolder)),
+      machines_(kMachines,
+                [this] {
+                    auto clip = addEffectClip("SewMachine");
+                    clip->addFrameScript(kMachineEndFrame, [this, c = clip.get()] { machineEnd(*c); });
+                    return clip;
+                }),
+      comArray_(kCommodities, [this] {
+          auto clip = addEffectClip("Sew_Commodity");
+          clip->addFrameScript(kCommodityEndFrame, [this, c = clip.get()] {
+              c->stop();
+              commodityEnd(*c);
+          });
+          return clip;
+      }) {}
+
 void EightField::onPreset(SAVEDATA& save) {
     removeFromArt("imgSewing", false);
     auto sewing = std::make_shared<Sewing>();
@@ -21,6 +52,29 @@ void EightField::onPreset(SAVEDATA& save) {
 
     sewing->setMyLevel(save.sewingLv());
     laundry->setMyLevel(save.laundryLv());
+}
+
+void EightField::toAction(int32_t global_x, int32_t global_y) {
+    const CellPoint cell = localCell(global_x, global_y);
+    const ObjectContainer* shop = handles().sewingMC.get();
+    const rt::Point seat{cell_size * cell.x + cell_size / 2.0, cell_size * cell.y + cell_size / 2.0};
+    if (!shop || !shop->getBounds(this).contains(seat)) return;
+    rt::Clip& machine = machines_.next();
+    bringToFront(machine);
+    startAt(machine, seat.x, seat.y + cell_size);
+}
+
+void EightField::machineEnd(rt::Clip& machine) {
+    machine.stop();
+    machine.visible = false;
+    rt::Clip& commodity = comArray_.next();
+    bringToFront(commodity);
+    startAt(commodity, machine.x - 30, machine.y - 7);
+}
+
+void EightField::commodityEnd(rt::Clip& commodity) {
+    commodity.stop();
+    commodity.visible = false;
 }
 
 }  // namespace zelko

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/objects/field_object.h"
+#include "field/objects/inputless_clip.h"
 #include "field/objects/object_container.h"
 #include "field/sections/base_grids.h"
 #include "platform/assets/asset_library.h"
@@ -59,5 +60,18 @@ void PrisonSection::removeFromArt(std::string_view name, bool required) {
     if (!required && !art().getChildByName(name)) return;
     art().removeChild(&artChild(name));
 }
+
+CellPoint PrisonSection::localCell(int32_t global_x, int32_t global_y) const {
+    const CellPoint origin = getFieldGlobalPos();
+    return {global_x - origin.x, global_y - origin.y};
+}
+
+std::shared_ptr<rt::Clip> PrisonSection::addEffectClip(std::string_view linkage) {
+    auto clip = inputlessClip(linkage);
+    addChild(clip);
+    return clip;
+}
+
+void PrisonSection::bringToFront(rt::DisplayObject& child) { setChildIndex(&child, numChildren() - 1); }
 
 }  // namespace zelko

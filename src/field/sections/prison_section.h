@@ -41,6 +41,12 @@ protected:
     rt::DisplayObject& artChild(std::string_view name) const;
     // Takes the named child out of the art; with `required` a missing one is a GameError.
     void removeFromArt(std::string_view name, bool required = true);
+    // A global cell of the walk grid as a cell of this section.
+    CellPoint localCell(int32_t global_x, int32_t global_y) const;
+    // An effect clip of the art by name, taking no input, on top of everything in the section.
+    std::shared_ptr<rt::Clip> addEffectClip(std::string_view linkage);
+    // Puts a child of the section above all the others.
+    void bringToFront(rt::DisplayObject& child);
 
 private:
     int number_;

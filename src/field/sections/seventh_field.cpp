@@ -7,7 +7,7 @@
 namespace zelko {
 
 SeventhField::SeventhField(SlotHolderMaker makeHolder)
-    : UniqueField("SeventhField", 7, {14, 12}, &FieldHandles::ground, std::move(makeHolder)) {
+    : UniqueField("SeventhField", 7, {14, 12}, &FieldHandles::ground, "GroundLv_", std::move(makeHolder)) {
     removeFromArt("pet_house");
 }
 

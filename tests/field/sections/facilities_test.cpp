@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "data/state/state_fixture.h"
 #include "field/objects/field_object.h"
 #include "field/sections/nine_field.h"
 #include "field/sections/seventh_field.h"
@@ -16,27 +15,13 @@
 #include "field/unique/shokudo.h"
 #include "platform/base/game_error.h"
 #include "platform/display/shape.h"
-#include "section_field.h"
+#include "preset_field.h"
 
 namespace zelko::testing {
 namespace {
 
-class SectionFacilities : public StateTest {
+class SectionFacilities : public LoadedField {
 protected:
-    std::unique_ptr<SectionField> f;
-
-    void SetUp() override {
-        StateTest::SetUp();
-        loaded();
-        f = std::make_unique<SectionField>();
-    }
-    void TearDown() override {
-        f.reset();
-        StateTest::TearDown();
-    }
-    void presetAll() {
-        for (int n = 1; n <= 9; ++n) f->section(n).onPreset(*save);
-    }
     rt::Container& artOf(int n) const { return dynamic_cast<rt::Container&>(*f->section(n).getChildAt(0)); }
 };
 
