@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zelko {
 
@@ -10,6 +11,8 @@ public:
     virtual ~AD_NG() = default;
     // Whether an address matches a fragment of the list.
     virtual bool isNgLink(const std::string& url) const = 0;
+    // The fragments in list order, untrimmed; a holder without a list has none.
+    virtual std::vector<std::string> get_ng_list() const { return {}; }
 };
 
 }  // namespace zelko

@@ -11,6 +11,9 @@ public:
     virtual int32_t StartFlg() const = 0;
     // Stops the page (only while StartFlg is 1).
     virtual void _stop() = 0;
+    // Drops the page's listeners and destroys its web view (a video takes the screen); a page
+    // without a view of its own does nothing.
+    virtual void _deleteWebView() {}
 };
 
 }  // namespace zelko

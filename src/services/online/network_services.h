@@ -1,7 +1,10 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/net/http_transport.h"
+#include "platform/webview/web_view.h"
+#include "services/ads/main_ad_host.h"
 #include "services/app_server/http_app_server_client.h"
 #include "services/offline/offline_services.h"
 #include "services/online/install_ping.h"
@@ -17,9 +20,10 @@ namespace zelko {
 // the movie address and the video-ad settings go to the app server over the transport. No video
 // network exists on the desktop, so the video-ad manager never has an ad to show. Push
 // registration is the real one on a notifier that supports no style, so the desktop never
-// subscribes nor sends a token. The pieces that have no network implementation yet (ad slots,
-// overlays, sharing) stay offline. The transport and the runtime must outlive it; its owner
-// polls the transport.
+// subscribes nor sends a token. The ad slots and the full-screen overlays are the real ones on
+// the desktop's web view, which has no engine: every page fails, so no slot shows and the
+// full-screen ad never appears. Sharing stays offline. The transport and the runtime must
+// outlive it; its owner polls the transport.
 class NetworkServices final : public ServiceFactory {
 public:
     NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime);
@@ -45,7 +49,12 @@ public:
                                                const ServerAddress& pushDomain, MyFileObject& store) override;
 
 private:
+    // The ads' view of an entry object, one per object handed out.
+    MainAdHost& adHost(Main& owner);
+
     rt::Runtime& runtime_;
+    rt::WebViewFactory webViews_;
+    std::vector<std::unique_ptr<MainAdHost>> adHosts_;
     HttpAppServerClient client_;
     OfflineServices offline_;
     InstallPing db_{client_};

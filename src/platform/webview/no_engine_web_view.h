@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/time/timers.h"
+#include "platform/webview/web_view.h"
+
+namespace rt {
+
+// The desktop's web view: there is no web engine, so every load reports an error on the next
+// run of the timers. It keeps the viewport and attachment so callers behave as elsewhere.
+class NoEngineWebView final : public WebView {
+public:
+    explicit NoEngineWebView(Timers& timers) : timers_(timers) {}
+    ~NoEngineWebView() override;
+
+    void load(const std::string& url) override;
+    void stop() override;
+    void dispose() override;
+    void setAttached(bool attached) override { attached_ = attached; }
+    bool attached() const override { return attached_; }
+    void setViewport(const WebViewport& viewport) override { viewport_ = viewport; }
+    WebViewport viewport() const override { return viewport_; }
+    std::string location() const override { return location_; }
+    std::string title() const override { return ""; }
+
+private:
+    Timers& timers_;
+    Timers::Id pending_ = 0;
+    bool disposed_ = false;
+    bool attached_ = false;
+    WebViewport viewport_;
+    std::string location_;
+};
+
+}  // namespace rt
