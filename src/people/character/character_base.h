@@ -78,7 +78,7 @@ public:
     void searchFalse() override {}
     void GetNewMemento(int32_t next_x, int32_t next_y) override;
     // The cell just behind the character on its latest step, kept on the grid.
-    CellPoint getMyMemento() const;
+    CellPoint getMyMemento() const override;
     rt::DisplayObject& walkerBody() override { return *this; }
 
     // Schedule, riot and damage.

@@ -6,37 +6,15 @@
 #include "field/template/field_templete.h"
 #include "people/services/human_mediator.h"
 #include "people/services/prisoner.h"
-#include "platform/assets/asset_library.h"
-#include "platform/display/bitmap.h"
-#include "platform/display/clip.h"
 
 namespace zelko {
 
 Guard::Guard(FieldSheet& myFieldSheet, int32_t cell_size, std::string myname)
-    : CharacterBase<Police>(myFieldSheet, cell_size, std::move(myname)),
-      art_(rt::AssetLibrary::instance().createClip("Police")),
-      bodyBmp(std::make_shared<rt::Bitmap>()) {
-    art_->name = "art";
-    addChild(art_);
-    _container = art_->findAs<rt::Clip>("_container");
-    if (_container) {
-        _container->removeChildren();
-        _container->addChild(bodyBmp);
-        _container->mouseEnabled = false;
-    }
-    for (const char* hand : {"rightHand", "leftHand"}) {
-        if (auto* h = art_->findAs<rt::DisplayObject>(hand)) h->mouseEnabled = false;
-    }
-    mouseEnabled = false;
-}
+    : CharacterBase<Police>(myFieldSheet, cell_size, std::move(myname)), art_(*this, "Police") {}
 
 void Guard::setSkin(int32_t skinNo) {
     mySkinNo = skinNo;
-    bodyBmp->setBitmapData(BitMapMasta::getInstance().getKanshuImg(skinNo));
-    const auto& picture = bodyBmp->bitmapData();
-    if (!picture) return;
-    bodyBmp->x = -picture->width() / 2.0;
-    bodyBmp->y = -picture->height() / 2.0;
+    art_.setPicture(BitMapMasta::getInstance().getKanshuImg(skinNo));
 }
 
 void Guard::notify_dayStart() {

@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "people/character/character_art.h"
 #include "people/character/character_base.h"
 #include "people/services/police.h"
-
-namespace rt {
-class Bitmap;
-class Clip;
-}
 
 namespace zelko {
 
@@ -63,9 +59,7 @@ private:
     FieldTemplete* ownSection() const;
     void giveOrder(int32_t order);
 
-    std::shared_ptr<rt::Clip> art_;
-    rt::Clip* _container = nullptr;
-    std::shared_ptr<rt::Bitmap> bodyBmp;
+    CharacterArt art_;
     int32_t nowOrder = 0;
     int32_t mySkinNo = 0;
     int32_t controllGroupNo = 0;

@@ -35,6 +35,8 @@ public:
     virtual void move_next_loop() {}
     // A route is being walked; false by default.
     virtual bool isMoving() const { return false; }
+    // The cell a follower walks to: behind the character on its latest step; its own cell by default.
+    virtual CellPoint getMyMemento() const { return getMyPosition(); }
     // Walking and arrival actions stop.
     virtual void toFreeze() {}
     virtual void toBoudou() {}
