@@ -449,8 +449,6 @@ void GameScene::resultClose_interAd(IThreadObject& result) {
 
 // --- Hooks with a body ---
 
-void GameScene::loadMission() { missionsArray = _save.loadMission(); }
-
 void GameScene::comingMissionEnd() { stopAndHide(chapters_->comingMission()); }
 void GameScene::youbouArriveEnd() { stopAndHide(chapters_->youbouArrive()); }
 

@@ -10,6 +10,7 @@
 
 #include "data/missions/mission_data.h"
 #include "data/missions/result_data.h"
+#include "data/missions/simple_mission.h"
 #include "data/state/save_observer.h"
 #include "people/observer/observer_list.h"
 #include "platform/display/clip.h"
@@ -273,24 +274,49 @@ public:
     int32_t rememberedMusic() const { return mementoBgNo; }
     bool isPanic = false;
 
-    // --- Hooks of missions and requests ---
-    // The held missions from the game state, in stored order.
+    // --- Missions and requests ---
+    // The held missions from the game state, in stored order, keeping the first of each build type.
     virtual void loadMission();
     // What every save point writes back.
     const std::vector<std::shared_ptr<MissionData>>& heldMissions() const { return missionsArray; }
     // Missions and requests raised today 0, the last mission time 6:00.
-    virtual void resetMissionDay() {}
-    // True when it raised a day mission.
-    virtual bool newDayMissionCheck() { return false; }
-    virtual void NewMissionCheck() {}
+    virtual void resetMissionDay();
+    // At most once a game day, from day 4: the first day-mission row aiming past today. True
+    // when it raised a day mission.
+    virtual bool newDayMissionCheck();
+    // The half hour's roll for a build mission or a request.
+    virtual void NewMissionCheck();
     // Completes the first held mission that the rules clear; true when one was.
-    virtual bool checkHeldMissions(bool endOfDay) { return false; }
-    virtual void onClickMission() {}
+    virtual bool checkHeldMissions(bool endOfDay);
+    // Opens the mission list unless busy, paused, the tutorial shows or a popup is in front.
+    virtual void onClickMission();
     // By day the held-mission check; after the result, the end-of-day check that leads to
     // the night once nothing more is cleared and nothing waits. The field's rank-up clips call it.
     bool checkMission() override;
     void comingMissionEnd() override;
     void youbouArriveEnd() override;
+    // True at most every hour or so: the chance grows with the hours since the last success.
+    bool rotMission();
+    // The mission's clip, sound and bubble; held and saved. Ignored while held or arriving.
+    void call_BuildMission(const std::shared_ptr<MissionData>& mission);
+    // The request's clip, sound and bubble; nothing is held.
+    void call_easyMission(const std::shared_ptr<SimpleMission>& request);
+    // The bubble's answers.
+    void added_buildMission(const std::shared_ptr<MissionData>& mission);
+    void call_hint(const std::string& text);
+    void call_easyDialog(const std::shared_ptr<SimpleMission>& request);
+    void simpleMissionYes(const std::shared_ptr<SimpleMission>& request);
+    void simpleMissionNo();
+    void close_talkyMC() {}
+    // Logs the mission, shows its dialog (or queues it), adds its reward and saves.
+    void call_BuildMissionComp(const std::shared_ptr<MissionData>& mission);
+    void call_mission(const std::vector<std::shared_ptr<MissionData>>& missions);
+    // The building-complete dialog closed: the mission check, else the due prisoner tutorial.
+    void notify_extendedClose();
+    int32_t missionsRaisedToday() const { return oneDay_mission_hassei_num; }
+    int32_t requestsRaisedToday() const { return oneDay_simple_hassei_num; }
+    int32_t lastMissionHour() const { return last_mission_hassei_hour; }
+    const std::shared_ptr<SimpleMission>& answeringRequest() const { return mySimpleMissionData; }
 
     // --- Hooks of the player's commands ---
     virtual void onClickManual() {}
@@ -355,6 +381,11 @@ protected:
     void resultClose_interAd(IThreadObject& result) override;
 
     std::vector<std::shared_ptr<MissionData>> missionsArray;
+    int32_t checked_day = 0;
+    int32_t oneDay_mission_hassei_num = 0;
+    int32_t oneDay_simple_hassei_num = 0;
+    int32_t last_mission_hassei_hour = 6;
+    std::shared_ptr<SimpleMission> mySimpleMissionData;
 
 private:
     void build();
@@ -370,6 +401,10 @@ private:
     void slideButtons(bool out);
     void pulse(std::weak_ptr<rt::DisplayObject> target);
     void notice(const std::string& text);
+    // Missions raised by the half hour's roll.
+    std::shared_ptr<MissionData> pickBuildMission(int32_t prisonerKind, int32_t guardKind);
+    std::shared_ptr<SimpleMission> pickRequest(int32_t prisonerKind, int32_t guardKind);
+    bool clearsAtDayEnd(const MissionData& m) const;
     template <class T>
     T& child(const char* name) const;
 

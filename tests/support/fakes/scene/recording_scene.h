@@ -9,8 +9,8 @@ namespace zelko::testing {
 
 // The game scene with its hooks for the day's money, riots, missions and commands answering as
 // the test sets them and logging as "hook.<operation>". A riot runs from `toBoudou` to
-// `toBoudouEnd`; `onCheck` answers the held-mission checks. With `ownMoney` or `ownRiots` the
-// money or riot hooks log and then run the scene's own code.
+// `toBoudouEnd`; `onCheck` answers the held-mission checks. With `ownMoney`, `ownRiots` or
+// `ownMissions` the money, riot or mission hooks log and then run the scene's own code.
 class RecordingScene : public GameScene {
 public:
     RecordingScene(Main& main, GameSceneParts& parts, CallLog& log) : GameScene(main, parts), log(log) {}
@@ -63,23 +63,33 @@ public:
         GameScene::loadMission();
         note("loadMission");
     }
-    void resetMissionDay() override { note("resetMissionDay"); }
+    void resetMissionDay() override {
+        note("resetMissionDay");
+        if (ownMissions) GameScene::resetMissionDay();
+    }
     bool newDayMissionCheck() override {
         note("newDayMissionCheck");
-        return dayMissionRaised;
+        return ownMissions ? GameScene::newDayMissionCheck() : dayMissionRaised;
     }
-    void NewMissionCheck() override { note("NewMissionCheck"); }
+    void NewMissionCheck() override {
+        note("NewMissionCheck");
+        if (ownMissions) GameScene::NewMissionCheck();
+    }
     bool checkHeldMissions(bool endOfDay) override {
         note(endOfDay ? "checkHeldMissions:end" : "checkHeldMissions:day");
+        if (ownMissions) return GameScene::checkHeldMissions(endOfDay);
         return onCheck ? onCheck(endOfDay) : false;
     }
-    void onClickMission() override { note("onClickMission"); }
+    void onClickMission() override {
+        note("onClickMission");
+        if (ownMissions) GameScene::onClickMission();
+    }
     void onClickManual() override { note("onClickManual"); }
 
     CallLog& log;
     double wages = 0, payout = 0;
     bool riot = false, dayMissionRaised = false;
-    bool ownMoney = false, ownRiots = false;
+    bool ownMoney = false, ownRiots = false, ownMissions = false;
     int32_t riotHours = 1;
     std::function<bool(bool)> onCheck;
     std::function<void()> onDailyExp;
