@@ -4,12 +4,15 @@
 
 #include "app/main/main.h"
 #include "data/state/savedata.h"
+#include "field/container/coin_mc.h"
 #include "field/container/field_scene_host.h"
 #include "field/container/game_scene_field_host.h"
 #include "field/grid/field_geometry.h"
 #include "field/grid/field_sheet.h"
 #include "field/objects/field_object.h"
+#include "field/objects/inputless_clip.h"
 #include "field/objects/object_container.h"
+#include "field/sections/prison_section.h"
 #include "field/template/field_mediator.h"
 #include "field/template/field_templete.h"
 #include "people/manager/people_manager.h"
@@ -18,7 +21,10 @@
 #include "people/services/human_mediator.h"
 #include "platform/base/game_error.h"
 #include "platform/display/stage.h"
+#include "platform/runtime/input.h"
 #include "platform/runtime/runtime.h"
+#include "scene/clock/my_game_event.h"
+#include "scene/clock/time_keeper.h"
 #include "scene/game/game_scene.h"
 
 namespace zelko {
@@ -70,10 +76,21 @@ FieldContainer::FieldContainer(Sections sections, FieldPeopleMakers makers)
         section->y = field_geometry::SECTION_HEIGHT * ((n - 1) / field_geometry::SECTIONS_ACROSS);
         addChild(section);
     }
+    _selector = inputlessClip("TapSelector");
+    _selector->name = "_selector";
+    auto* in = _selector->findAs<rt::Clip>("_in");
+    if (!in) throw rt::GameError("FieldContainer: the tap cursor lacks _in");
+    in->stop();
+    in->visible = false;
+    // The cursor's animation plays once per press and rests on its last frame.
+    in->addFrameScript(in->totalFrames(), [in] { in->stop(); });
+    addChild(_selector);
 }
 
 // The people go before the walk grid they watch, and the layers with them.
 FieldContainer::~FieldContainer() {
+    endTimer(st_food_id);
+    endTimer(null_food_id);
     removeChildren();
     humanContainer_.reset();
     humanMediator_.reset();
@@ -95,6 +112,7 @@ void FieldContainer::setUp(FieldSceneHost& host, SAVEDATA& save, TimeKeeper& kee
     for (auto& section : sections_) {
         fieldObj.push_back(section.get());
         section->setMyFieldContainer(*this);
+        if (auto* prison = dynamic_cast<PrisonSection*>(section.get())) prison->setFieldHandles(handles);
         section->_init(main, gameScene);
     }
 
@@ -127,6 +145,11 @@ void FieldContainer::setUp(FieldSceneHost& host, SAVEDATA& save, TimeKeeper& kee
 
     loadPreset();
     addChicken();
+    listenFacilityTaps();
+    press_ = listen(rt::kPress, [this](rt::Event& e) {
+        if (auto* press = dynamic_cast<rt::TouchEvent*>(&e)) onMouseDown(*press);
+    });
+    minute_ = keeper.listen(MyGameEvent::MINUTE, [this](rt::Event&) { minute_loop(); });
 
     host.addOrderObserver(*this);
     host.addOrderObserver(managerOrders_);
@@ -148,6 +171,13 @@ void FieldContainer::loadPreset() {
 void FieldContainer::_remove() {
     if (_save) _save->deleteObserver(*this);
     if (host_) host_->removeDayNightObserver(*this);
+    press_.remove();
+    facilityTaps_.clear();
+    minute_.remove();
+    for (auto& coin : coins)
+        if (coin) coin->_remove();
+    endTimer(st_food_id);
+    endTimer(null_food_id);
 }
 
 // --- Day hooks ---
@@ -155,6 +185,7 @@ void FieldContainer::_remove() {
 void FieldContainer::_start() {
     humanMediator_->_start();
     humanContainer_->_start();
+    put_stock_Food();
 }
 
 void FieldContainer::notify_day_Start() {
@@ -165,7 +196,10 @@ void FieldContainer::notify_day_Start() {
 void FieldContainer::updateDayOrNight(GameScene& scene) { dayOrNight(scene.isNight()); }
 
 void FieldContainer::dayOrNight(bool night) {
-    if (night) humanMediator_->dayEnd();
+    if (!night) return;
+    humanMediator_->dayEnd();
+    for (auto& coin : coins)
+        if (coin) coin->toNonActive();
 }
 
 void FieldContainer::dayEnd() { humanMediator_->toFreeze(); }
@@ -220,13 +254,13 @@ void FieldContainer::call_RankupEffect(const ObjectContainer& slot) {
 
 FieldContainer::UniqueTarget FieldContainer::uniqueTarget(const std::string& key) const {
     UniqueTarget t;
-    if (key == "Bath") t.holder = bathMC.get();
-    else if (key == "Lunch") t.holder = lunchMC.get();
-    else if (key == "Laundry") t.holder = laundryMC.get();
-    else if (key == "Sewing") t.holder = sewingMC.get();
-    else if (key == "Factory") t.holder = factoryMC.get();
-    else if (key == "Ground") t.section = ground;
-    else if (key == "Electro") t.section = electroMC;
+    if (key == "Bath") t.holder = handles.bathMC.get();
+    else if (key == "Lunch") t.holder = handles.lunchMC.get();
+    else if (key == "Laundry") t.holder = handles.laundryMC.get();
+    else if (key == "Sewing") t.holder = handles.sewingMC.get();
+    else if (key == "Factory") t.holder = handles.factoryMC.get();
+    else if (key == "Ground") t.section = handles.ground;
+    else if (key == "Electro") t.section = handles.electroMC;
     else throw rt::GameError(kNotUnique);
     if (!t.holder && !t.section) throw rt::GameError("FieldContainer: the facility " + key + " is not built");
     return t;
@@ -286,7 +320,7 @@ void FieldContainer::visibleCheck() {
 }
 
 void FieldContainer::stopElectroEffect() {
-    if (electroMC) electroMC->effectStop();
+    if (handles.electroMC) handles.electroMC->effectStop();
 }
 
 // --- Services for the characters ---

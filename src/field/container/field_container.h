@@ -9,15 +9,25 @@
 #include "data/state/save_observer.h"
 #include "field/container/field_people_makers.h"
 #include "field/objects/rank_up_clip.h"
+#include "field/sections/field_handles.h"
 #include "people/character/mokutekichi_data.h"
 #include "people/manager/people_field.h"
+#include "platform/events/event_dispatcher.h"
+#include "platform/time/timers.h"
 #include "scene/clock/quick_mode_observer.h"
 #include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
 #include "scene/game/order_observer.h"
 
+namespace rt {
+class Bitmap;
+class Event;
+class TouchEvent;
+}  // namespace rt
+
 namespace zelko {
 
+class CoinMC;
 class EffectContainer;
 class FieldMediator;
 class FieldSceneHost;
@@ -35,10 +45,14 @@ class SAVEDATA;
 // walk grid and section registry, binds the saved slot records to the build slots, lets the
 // sections build their facilities, makes the people manager and the people layer, and wires
 // itself to the scene, the clock and the game state. It also tells the characters where the
-// destination areas, the jails and the guard posts lie and places new people.
+// destination areas, the jails and the guard posts lie and places new people. It answers the
+// presses on the field with its tap cursor, the clicks on the seven facilities with their
+// status dialogs, brings out a coin every 16 game minutes and keeps the meal-tray pool with the
+// pictures over the canteen's counters.
 //
-// Display order: the sections, then the people manager, the people layer, the effect layer and
-// the coin layer, then the rank-up clips as they are made.
+// Display order: the sections, the tap cursor, then the people manager, the people layer, the
+// effect layer and the coin layer, then the rank-up clips, trays and counter pictures as they
+// are made.
 class FieldContainer : public GameField,
                        public PeopleField,
                        public SaveObserver,
@@ -72,12 +86,13 @@ public:
     void _remove() override;
 
     // --- Day hooks ---
-    // The day's people shown, the people layer started.
+    // The day's people shown, the people layer started, today's meal on the pick-up counter.
     void _start() override;
     // The jails listed, then guards and prisoners told that the day starts.
     void notify_day_Start() override;
     void updateDayOrNight(GameScene& scene) override;
-    // At night every character is deleted; the chicken stays. By day nothing happens.
+    // At night every character is deleted and every coin goes in; the chicken stays. By day
+    // nothing happens.
     void dayOrNight(bool night);
     void dayEnd() override;
     void onAfterCloseResult() override;
@@ -114,27 +129,59 @@ public:
     void stopElectroEffect() override;
 
     // --- Services for the characters ---
-    const std::vector<FieldTemplete*>& getFieldArray() const { return fieldObj; }
+    const std::vector<FieldTemplete*>& getFieldArray() const override { return fieldObj; }
     FieldTemplete* globalToField(int32_t cell_x, int32_t cell_y) const override;
     // The people manager's route cache is built: the scene may start.
-    void RouteCacheComplete();
-    void vanishPerson(Human& person);
+    void RouteCacheComplete() override;
+    void vanishPerson(Human& person) override;
     void emergency_end(const std::string& code);
-    // No tray pool yet: no tray, nothing to remove, nothing shown.
-    KyushokuMC* call_Food() override { return nullptr; }
-    void removeFood(KyushokuMC&) override {}
-    void put_ate_Food() override {}
+
+    // --- Taps ---
+    // Whether a facility tap may open its status dialog now.
+    bool checkUniqTap() const;
+    // Every press on the field: closes the status dialog or a menu that is not choosing a
+    // place unless the press lands on a build slot, records the cell and moves the cursor.
+    void onMouseDown(const rt::TouchEvent& press);
+    // The cursor to the recorded cell, its animation from frame 1; nothing before any tap.
+    void chaseCursor();
+    void tapFactory(const rt::Event& e);
+    void tapSewing(const rt::Event& e);
+    void tapLaundry(const rt::Event& e);
+    void tapBath(const rt::Event& e);
+    void tapLunch(const rt::Event& e);
+    void tapGround(const rt::Event& e);
+    void tapElectro(const rt::Event& e);
+
+    // --- Coins ---
+    static constexpr int32_t kCoins = 10;
+    static constexpr int32_t min_wait = 16;
+    // Every game minute; every 16th brings the first coin not out onto the field.
+    void minute_loop();
+    // On a random open cell of the coin range.
+    void RandomPutCoin(CoinMC& coin);
+    // A coin was collected: its sound, its value as coin income, the footer again.
+    void touchedCoin(CoinMC& coin);
+
+    // --- Meal trays ---
+    KyushokuMC* call_Food() override;
+    void removeFood(KyushokuMC& tray) override;
+    void put_ate_Food() override;
+    // Today's meal over the pick-up counter; at night only its timer ends.
+    void put_stock_Food();
+    // The stock picture hidden; it comes back 500 ms later and every 500 ms after.
+    void catched_stock_Food();
+    void vanish_ate_Food();
 
     // --- Destinations ---
     // Each made at its first request and kept for the life of the field. The five facility
     // records fail with a GameError before the facility is built.
-    const mokutekichiData& GlobalLunchPos();
-    const mokutekichiData& GlobalBathPos();
-    const mokutekichiData& GlobalFactoryPos();
-    const mokutekichiData& GlobalLaundryPos();
-    const mokutekichiData& GlobalSewingPos();
-    const mokutekichiData& GlobalGroundPos();
-    const mokutekichiData& GlobalElectroPos();
+    const mokutekichiData& GlobalLunchPos() override;
+    const mokutekichiData& GlobalBathPos() override;
+    const mokutekichiData& GlobalFactoryPos() override;
+    const mokutekichiData& GlobalLaundryPos() override;
+    const mokutekichiData& GlobalSewingPos() override;
+    const mokutekichiData& GlobalGroundPos() override;
+    const mokutekichiData& GlobalElectroPos() override;
 
     // --- Placement of people ---
     void addPrisoner(int32_t skinNo) override;
@@ -142,10 +189,10 @@ public:
     void removeAllPolice() override;
     void addChicken();
     // The prisoner on a floor cell of its group's jail; false without a group or a jail.
-    bool setPrisonerInPrison(Prisoner& prisoner);
+    bool setPrisonerInPrison(Prisoner& prisoner) override;
     // The guard at its group's jail post, and the direction it faces; none without a group or
     // a jail.
-    std::optional<CellPoint> setFrotPrison(Police& police);
+    std::optional<CellPoint> setFrotPrison(Police& police) override;
     // The jails of the day: every "Room" slot, sections 1 to 9 in slot order.
     const std::vector<ObjectContainer*>& getJails() const { return jails; }
 
@@ -157,14 +204,19 @@ public:
     rt::Container& coinContainer() const { return *coinContainer_; }
     rt::Clip* rankUpClip() const { return rankupMC.get(); }
     rt::Clip* uniqueRankUpClip() const { return uniqueRankMC.get(); }
-    int32_t dailyWork() const { return dailyWork_; }
+    int32_t dailyWork() const override { return dailyWork_; }
     int32_t dailyFood() const { return dailyFood_; }
     bool isQuickMode() const { return quickMode; }
+    rt::Clip& selector() const { return *_selector; }
+    // The coin places in order; none where no coin was made yet.
+    const std::array<std::shared_ptr<CoinMC>, kCoins>& coinPool() const { return coins; }
+    int32_t minuteCount() const { return min_cnt; }
+    const std::vector<std::shared_ptr<KyushokuMC>>& foodPool() const { return foodsMCs; }
+    rt::Bitmap* stockPicture() const { return uketoriFood.get(); }
+    rt::Bitmap* emptyTrayPicture() const { return henkyakuFood.get(); }
 
-    // Handles the sections set while they set themselves up.
-    std::shared_ptr<ObjectContainer> lunchMC, bathMC, factoryMC, pet_house, sewingMC, laundryMC;
-    FieldTemplete* ground = nullptr;
-    FieldTemplete* electroMC = nullptr;
+    // The sections fill them while they set themselves up; the field hands them over.
+    FieldHandles handles;
 
 private:
     // Forwards the scene's order notice to the people manager.
@@ -185,6 +237,12 @@ private:
     void listJails();
     ObjectContainer* jailOf(int32_t group) const;
     void raise(rt::DisplayObject& clip);
+    void listenFacilityTaps();
+    void tapUnique(const rt::Event& e, int32_t uniqueId);
+    bool onBuildSlot(const rt::Event& press) const;
+    // The picture of meal n centred on the cell above `cell`.
+    void showOverCounter(rt::Bitmap& picture, int32_t food, CellPoint cell);
+    void endTimer(rt::Timers::Id& id);
 
     Sections sections_;
     FieldPeopleMakers makers_;
@@ -204,6 +262,16 @@ private:
     std::shared_ptr<rt::Clip> rankupMC;
     std::shared_ptr<rt::Clip> uniqueRankMC;
     std::optional<mokutekichiData> lunch_d, bath_d, fac_d, lan_d, sew_d, gro_d, ele_d;
+    std::shared_ptr<rt::Clip> _selector;
+    rt::Subscription press_;
+    std::vector<rt::Subscription> facilityTaps_;
+    std::array<std::shared_ptr<CoinMC>, kCoins> coins;
+    int32_t min_cnt = 0;
+    rt::Subscription minute_;
+    std::vector<std::shared_ptr<KyushokuMC>> foodsMCs;
+    std::optional<CellPoint> uketori_p, henkyaku_p;
+    std::shared_ptr<rt::Bitmap> uketoriFood, henkyakuFood;
+    rt::Timers::Id st_food_id = 0, null_food_id = 0;
     int32_t dailyWork_ = 0, dailyFood_ = 0;
     bool quickMode = false;
 };

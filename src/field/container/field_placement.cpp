@@ -40,11 +40,11 @@ const mokutekichiData& FieldContainer::sectionArea(std::optional<mokutekichiData
     return record.emplace(s.getFieldGlobalPos(), s.getFieldWidth(), s.getFieldHeight(), name);
 }
 
-const mokutekichiData& FieldContainer::GlobalLunchPos() { return holderArea(lunch_d, lunchMC.get(), "lunch"); }
-const mokutekichiData& FieldContainer::GlobalBathPos() { return holderArea(bath_d, bathMC.get(), "bath"); }
-const mokutekichiData& FieldContainer::GlobalFactoryPos() { return holderArea(fac_d, factoryMC.get(), "factory"); }
-const mokutekichiData& FieldContainer::GlobalLaundryPos() { return holderArea(lan_d, laundryMC.get(), "laundry"); }
-const mokutekichiData& FieldContainer::GlobalSewingPos() { return holderArea(sew_d, sewingMC.get(), "sewing"); }
+const mokutekichiData& FieldContainer::GlobalLunchPos() { return holderArea(lunch_d, handles.lunchMC.get(), "lunch"); }
+const mokutekichiData& FieldContainer::GlobalBathPos() { return holderArea(bath_d, handles.bathMC.get(), "bath"); }
+const mokutekichiData& FieldContainer::GlobalFactoryPos() { return holderArea(fac_d, handles.factoryMC.get(), "factory"); }
+const mokutekichiData& FieldContainer::GlobalLaundryPos() { return holderArea(lan_d, handles.laundryMC.get(), "laundry"); }
+const mokutekichiData& FieldContainer::GlobalSewingPos() { return holderArea(sew_d, handles.sewingMC.get(), "sewing"); }
 const mokutekichiData& FieldContainer::GlobalGroundPos() { return sectionArea(gro_d, kGroundSection, "ground"); }
 const mokutekichiData& FieldContainer::GlobalElectroPos() { return sectionArea(ele_d, kElectroSection, "electro"); }
 

@@ -1,6 +1,13 @@
 #include "field/container/game_scene_field_host.h"
 
+#include "app/main/main.h"
+#include "app/sound/main_sound.h"
+#include "data/store/my_file_object.h"
+#include "platform/base/int32.h"
 #include "scene/game/game_scene.h"
+#include "ui/dialogs/services/tutorial_pop.h"
+#include "ui/hud/services/footer.h"
+#include "ui/hud/services/menu_pop.h"
 
 namespace zelko {
 
@@ -19,5 +26,47 @@ void GameSceneFieldHost::addPauseObserver(PauseObserver& observer) { scene_.addP
 void GameSceneFieldHost::completeConstruct() { scene_.completeConstruct(); }
 
 void GameSceneFieldHost::cacheEnd() { scene_.cacheEnd(); }
+
+bool GameSceneFieldHost::isTap(const rt::TouchEvent& release) const { return scene_.main.isTap(release); }
+
+bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorial_pop && scene_.tutorial_pop->visible; }
+
+int32_t GameSceneFieldHost::tutorialFlag(int32_t index) const {
+    if (!scene_.main.so || index < 0) return 0;
+    const rt::Value* flags = scene_.main.so->data.get("tutorial_data");
+    if (!flags || !flags->isArray()) return 0;
+    const rt::Value* flag = flags->asArray().at(static_cast<size_t>(index));
+    return flag && flag->isNumber() ? rt::toInt32(flag->asNumber()) : 0;
+}
+
+bool GameSceneFieldHost::isBusy() const { return scene_.isBusy(); }
+
+bool GameSceneFieldHost::isPanic() const { return scene_.isBoudou(); }
+
+PopupKind GameSceneFieldHost::frontKind() const {
+    return scene_.myThread() ? scene_.myThread()->popupKind() : PopupKind::Other;
+}
+
+void GameSceneFieldHost::threadCancel() { scene_.threadCancel(); }
+
+bool GameSceneFieldHost::menuChoosingPlace() const { return scene_.menu_pop && scene_.menu_pop->isExtendMode(); }
+
+void GameSceneFieldHost::openSE() {
+    if (scene_.main.sound) scene_.main.sound->openSE();
+}
+
+void GameSceneFieldHost::coinSE() {
+    if (scene_.main.sound) scene_.main.sound->coinSE();
+}
+
+void GameSceneFieldHost::addMoney(double val, bool othersFlg) { scene_.addMoney(val, othersFlg); }
+
+void GameSceneFieldHost::reloadFooter() {
+    if (scene_._footer) scene_._footer->_reload();
+}
+
+int32_t GameSceneFieldHost::getFoodOrder() const { return scene_.getFoodOrder(); }
+
+bool GameSceneFieldHost::isNight() const { return scene_.isNight(); }
 
 }  // namespace zelko

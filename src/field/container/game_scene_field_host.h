@@ -18,6 +18,21 @@ public:
     void completeConstruct() override;
     void cacheEnd() override;
 
+    bool isTap(const rt::TouchEvent& release) const override;
+    bool tutorialShown() const override;
+    int32_t tutorialFlag(int32_t index) const override;
+    bool isBusy() const override;
+    bool isPanic() const override;
+    PopupKind frontKind() const override;
+    void threadCancel() override;
+    bool menuChoosingPlace() const override;
+    void openSE() override;
+    void coinSE() override;
+    void addMoney(double val, bool othersFlg) override;
+    void reloadFooter() override;
+    int32_t getFoodOrder() const override;
+    bool isNight() const override;
+
 private:
     GameScene& scene_;
 };

@@ -15,11 +15,11 @@ namespace {
 constexpr int32_t kOpenFloor = 0;
 constexpr int kMaxDraws = 1000;
 
-std::optional<CellPoint> nearestOpenCell(const FieldSheet& sheet, CellPoint from) {
+std::optional<CellPoint> nearestOpenCell(const FieldSheet& sheet, CellRange range, CellPoint from) {
     std::optional<CellPoint> best;
     int64_t bestDistance = std::numeric_limits<int64_t>::max();
-    for (int32_t y = 1; y < sheet.getFieldHeight(); ++y) {
-        for (int32_t x = 1; x < sheet.getFieldWidth(); ++x) {
+    for (int32_t y = range.minY; y <= range.maxY; ++y) {
+        for (int32_t x = range.minX; x <= range.maxX; ++x) {
             if (sheet.getCellStatus(y, x) != kOpenFloor) continue;
             const int64_t dx = x - from.x, dy = y - from.y;
             const int64_t d = dx * dx + dy * dy;
@@ -34,14 +34,18 @@ std::optional<CellPoint> nearestOpenCell(const FieldSheet& sheet, CellPoint from
 
 }  // namespace
 
-CellPoint randomOpenCell(const FieldSheet& sheet) {
+CellPoint randomOpenCell(const FieldSheet& sheet, CellRange range) {
     CellPoint cell;
     for (int i = 0; i < kMaxDraws; ++i) {
-        cell = {MyUtil::xGetRandom(1, sheet.getFieldWidth() - 1), MyUtil::xGetRandom(1, sheet.getFieldHeight() - 1)};
+        cell = {MyUtil::xGetRandom(range.minX, range.maxX), MyUtil::xGetRandom(range.minY, range.maxY)};
         if (sheet.getCellStatus(cell.y, cell.x) == kOpenFloor) return cell;
     }
-    if (auto nearest = nearestOpenCell(sheet, cell)) return *nearest;
-    throw rt::GameError("FieldContainer: the field has no open cell to place a character on");
+    if (auto nearest = nearestOpenCell(sheet, range, cell)) return *nearest;
+    throw rt::GameError("FieldContainer: the field has no open cell in the range");
+}
+
+CellPoint randomOpenCell(const FieldSheet& sheet) {
+    return randomOpenCell(sheet, {1, sheet.getFieldWidth() - 1, 1, sheet.getFieldHeight() - 1});
 }
 
 }  // namespace zelko

@@ -141,13 +141,13 @@ TEST_F(FieldTest, OneSlotRankUpClipServesEverySlot) {
 
 // A facility rank-up replaces one still shown; only the last reaches its end.
 TEST_F(FieldTest, FacilityRankUpsReplaceEachOther) {
-    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
+    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.handles.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
     build();
     field->call_uniqueRankup("Bath");
     ASSERT_NE(field->uniqueRankUpClip(), nullptr);
     const auto first = field->childPtrAt(field->getChildIndex(field->uniqueRankUpClip()));
-    EXPECT_EQ(first->x, field->bathMC->x + 840 - 227);
-    EXPECT_EQ(first->y, field->bathMC->y + 690 - 107);
+    EXPECT_EQ(first->x, field->handles.bathMC->x + 840 - 227);
+    EXPECT_EQ(first->y, field->handles.bathMC->y + 690 - 107);
     runtime.stepFrames(5);
     field->call_uniqueRankup("Electro");
     rt::Clip* second = field->uniqueRankUpClip();
@@ -162,10 +162,10 @@ TEST_F(FieldTest, FacilityRankUpsReplaceEachOther) {
 }
 
 TEST_F(FieldTest, FacilityLevelsGoToTheFacilityOrTheSection) {
-    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
+    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.handles.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
     build();
     field->exchangeUniqueSkin("Bath", 3);
-    EXPECT_EQ(field->bathMC->getMyChild()->getMyLevel(), 3);
+    EXPECT_EQ(field->handles.bathMC->getMyChild()->getMyLevel(), 3);
     field->exchangeUniqueSkin("Ground", 4);
     field->exchangeUniqueSkin("Electro", 2);
     EXPECT_EQ(section(7).level, 4);

@@ -30,8 +30,8 @@ TEST_F(FieldTest, TheGroundAndThePlantCoverTheirSections) {
 }
 
 TEST_F(FieldTest, AFacilityAreaIsItsFootprintInTheWalkGrid) {
-    presets[3] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.lunchMC = s.place(std::make_shared<Shokudo>(), 9, 1); };
-    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
+    presets[3] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.handles.lunchMC = s.place(std::make_shared<Shokudo>(), 9, 1); };
+    presets[5] = [](FixtureSection& s, FieldContainer& f, SAVEDATA&) { f.handles.bathMC = s.place(std::make_shared<Bath>(), 3, 2); };
     build();
     const mokutekichiData& lunch = field->GlobalLunchPos();
     expectArea(lunch, {65, 1}, 18, 22, "lunch");

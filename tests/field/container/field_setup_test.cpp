@@ -67,19 +67,20 @@ TEST_F(FieldTest, SectionsAreTiledAndListedOneToNine) {
     }
     EXPECT_EQ(field->globalToField(59, 26), &section(6));
     EXPECT_EQ(field->globalToField(84, 0), nullptr);
-    EXPECT_EQ(field->ground, &section(7));
-    EXPECT_EQ(field->electroMC, &section(9));
+    EXPECT_EQ(field->handles.ground, &section(7));
+    EXPECT_EQ(field->handles.electroMC, &section(9));
 }
 
 // Sections first, then the manager, the people, the effect layer and the coin layer.
 TEST_F(FieldTest, LayersStandAboveTheSections) {
     build();
-    ASSERT_EQ(field->numChildren(), 13);
+    ASSERT_EQ(field->numChildren(), 14);
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(field->getChildAt(n - 1), &section(n));
-    EXPECT_EQ(field->getChildAt(9), manager);
-    EXPECT_EQ(field->getChildAt(10), people);
-    EXPECT_NE(dynamic_cast<EffectContainer*>(field->getChildAt(11)), nullptr);
-    EXPECT_EQ(field->getChildAt(12), &field->coinContainer());
+    EXPECT_EQ(field->getChildAt(9), &field->selector());
+    EXPECT_EQ(field->getChildAt(10), manager);
+    EXPECT_EQ(field->getChildAt(11), people);
+    EXPECT_NE(dynamic_cast<EffectContainer*>(field->getChildAt(12)), nullptr);
+    EXPECT_EQ(field->getChildAt(13), &field->coinContainer());
     EXPECT_FALSE(field->coinContainer().mouseEnabled);
 }
 

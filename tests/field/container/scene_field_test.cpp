@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/assets/bit_map_masta.h"
 #include "app/main/main_fixture.h"
 #include "data/state/savedata.h"
 #include "field/container/field_container.h"
 #include "field_fixture.h"
+#include "platform/display/bitmap.h"
 #include "scene/game/game_scene_entry.h"
 #include "support/fakes/scene/fake_scene_parts.h"
 
@@ -127,6 +130,23 @@ TEST_F(SceneFieldTest, TheDayStartPlacesThePeopleOnTheField) {
     for (size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(log.indexOf(order[i - 1]), log.indexOf(order[i])) << order[i - 1] << " before " << order[i];
     EXPECT_EQ(log.count("mediator.dayEnd"), 0);
+}
+
+// A collected coin is the scene's coin income; the pick-up counter shows the day's meal.
+TEST_F(SceneFieldTest, CoinsAndTheCounterGoThroughTheScene) {
+    open();
+    field->RouteCacheComplete();
+    untilStarted();
+    main->_save->setMoney(10000);
+    scene->decideDailyPlan(2, 3);
+    ASSERT_NE(field->stockPicture(), nullptr);
+    EXPECT_EQ(field->stockPicture()->bitmapData(), BitMapMasta::getInstance().getMiniFoodImg(2));
+
+    for (int i = 0; i < FieldContainer::min_wait; ++i) field->minute_loop();
+    const double before = main->_save->money();
+    field->touchedCoin(*field->coinPool()[0]);
+    EXPECT_EQ(main->_save->money(), before + std::ceil(main->_save->getCoinValue()));
+    EXPECT_EQ(scene->status()._coins_num, 1);
 }
 
 }  // namespace
