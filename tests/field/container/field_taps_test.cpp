@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/slots/unique_id.h"
+#include "field/sections/field_sections.h"
 #include "field/unique/bath.h"
 #include "field/unique/factory.h"
 #include "field/unique/laundry.h"
@@ -184,6 +185,27 @@ TEST_F(FieldTapTest, APressClosesTheStatusAndAMenuNotChoosingAPlace) {
         else press(section(2));
         EXPECT_EQ(log.has("scene.threadCancel"), c.cancelled) << c.what;
     }
+}
+
+// The real sections fill the field's handles, so their facilities answer taps.
+TEST_F(FieldTest, TheNineSectionsHandTheirFacilitiesToTheField) {
+    installSlotObjects();
+    loaded();
+    keeper = std::make_unique<TimeKeeper>(host);
+    FieldContainer::Sections made;
+    const auto real = makeFieldSections([this](rt::Clip& a) { return ObjectContainer::takePlace(a, slotHost); });
+    for (size_t i = 0; i < made.size(); ++i) made[i] = real[i];
+    FieldPeopleMakers makers;
+    makers.manager = [this](int32_t, FieldSheet&, TimeKeeper&, PeopleField&) { return std::make_shared<FakeHumanMediator>(log); };
+    makers.layer = [this](Main*, int32_t, FieldSheet&, TimeKeeper&) { return std::make_shared<FakeHumanContainer>(log); };
+    field = std::make_shared<FieldContainer>(made, makers);
+    field->setUp(play, *save, *keeper);
+    ASSERT_NE(field->handles.lunchMC, nullptr);
+    EXPECT_EQ(field->handles.ground, real[6].get());
+    EXPECT_EQ(field->handles.electroMC, real[8].get());
+    rt::TouchEvent e(rt::kClick, true, 0, {0, 0});
+    field->handles.lunchMC->dispatch(e);
+    EXPECT_EQ(play.statusAsked, std::vector<int32_t>{UniqueID::UniqueID_Shokudo});
 }
 
 }  // namespace
