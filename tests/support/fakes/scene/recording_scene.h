@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "scene/game/game_scene.h"
 #include "support/fakes/services/call_log.h"
@@ -84,6 +85,8 @@ public:
         note("onClickMission");
         if (ownMissions) GameScene::onClickMission();
     }
+    // Held missions as the test makes them, without the store's round trip.
+    void setHeldMissions(std::vector<std::shared_ptr<MissionData>> missions) { missionsArray = std::move(missions); }
     void onClickManual() override { note("onClickManual"); }
 
     CallLog& log;
