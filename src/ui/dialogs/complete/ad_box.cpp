@@ -8,7 +8,7 @@
 #include "scene/popup/thread_capture.h"
 #include "ui/dialogs/complete/ad_dialog_host.h"
 #include "ui/dialogs/complete/rectangle_ad.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

@@ -16,7 +16,7 @@
 #include "ui/dialogs/complete/extended_host.h"
 #include "ui/dialogs/complete/rectangle_ad.h"
 #include "ui/dialogs/complete/scene_ad_host.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

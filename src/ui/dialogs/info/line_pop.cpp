@@ -5,7 +5,7 @@
 #include "platform/assets/asset_library.h"
 #include "platform/display/clip.h"
 #include "platform/runtime/input.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

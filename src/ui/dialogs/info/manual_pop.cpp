@@ -8,7 +8,7 @@
 #include "platform/runtime/input.h"
 #include "platform/runtime/runtime.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

@@ -5,7 +5,7 @@
 #include "platform/display/clip.h"
 #include "platform/runtime/input.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/info/line_pop.h"
 
 namespace zelko {

@@ -17,7 +17,7 @@
 #include "platform/runtime/input.h"
 #include "scene/popup/thread_capture.h"
 #include "ui/dialogs/complete/rectangle_ad.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/levelup/levelup_host.h"
 #include "ui/dialogs/levelup/scene_levelup_host.h"
 

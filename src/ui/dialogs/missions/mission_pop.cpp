@@ -10,7 +10,7 @@
 #include "platform/runtime/input.h"
 #include "platform/runtime/runtime.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/missions/cleared_box.h"
 #include "ui/dialogs/missions/mission_mc.h"
 

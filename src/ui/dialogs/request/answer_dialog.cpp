@@ -11,7 +11,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "scene/game/game_scene.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/request/request_host.h"
 #include "ui/dialogs/request/scene_request_host.h"
 

@@ -13,7 +13,7 @@
 #include "scene/game/game_scene.h"
 #include "scene/popup/thread_capture.h"
 #include "services/online/my_tweet.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/request/request_host.h"
 #include "ui/dialogs/request/scene_request_host.h"
 #include "ui/dialogs/request/speaker.h"

@@ -19,7 +19,7 @@
 #include "scene/popup/thread_capture.h"
 #include "services/ads/ad.h"
 #include "services/online/my_tweet.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/info/help_pop.h"
 #include "ui/dialogs/result/share_text.h"
 

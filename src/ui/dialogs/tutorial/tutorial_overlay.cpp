@@ -11,7 +11,7 @@
 #include "platform/runtime/input.h"
 #include "platform/value/value.h"
 #include "scene/game/game_scene.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/tutorial/scene_tutorial_host.h"
 #include "ui/dialogs/tutorial/tutorial_host.h"
 #include "ui/dialogs/tutorial/tutorial_steps.h"

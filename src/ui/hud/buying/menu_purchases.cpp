@@ -3,7 +3,7 @@
 #include "data/state/savedata.h"
 #include "data/unlocks/unlock_status_manager.h"
 #include "platform/display/clip.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/buying/buying_host.h"
 #include "ui/hud/buying/clip_play.h"

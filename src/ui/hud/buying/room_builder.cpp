@@ -6,7 +6,7 @@
 #include "data/state/savedata.h"
 #include "field/objects/object_container.h"
 #include "platform/display/clip.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/services/extended_pop.h"
 #include "ui/hud/buying/buying_host.h"
 #include "ui/hud/buying/clip_play.h"

@@ -11,7 +11,7 @@
 #include "platform/runtime/input.h"
 #include "scene/clock/time_keeper.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/info/help_pop.h"
 #include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/services/menu_pop.h"

@@ -15,7 +15,7 @@
 #include "platform/display/text_field.h"
 #include "platform/runtime/input.h"
 #include "scene/clock/time_keeper.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

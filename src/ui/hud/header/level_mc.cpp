@@ -8,7 +8,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/runtime.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

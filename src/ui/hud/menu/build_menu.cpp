@@ -15,7 +15,7 @@
 #include "platform/runtime/runtime.h"
 #include "scene/popup/popup_protocol.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/menu/menu_host.h"
 

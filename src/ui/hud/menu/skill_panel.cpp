@@ -7,7 +7,7 @@
 #include "platform/base/game_error.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/info/help_pop.h"
 #include "ui/hud/menu/menu_host.h"
 #include "ui/hud/menu/panel_text.h"

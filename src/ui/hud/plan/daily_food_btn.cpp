@@ -3,7 +3,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/hud/plan/daily_order_screen.h"
 
 namespace zelko {

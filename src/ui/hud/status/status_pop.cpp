@@ -13,7 +13,7 @@
 #include "platform/display/text_field.h"
 #include "platform/runtime/input.h"
 #include "scene/popup/thread_capture.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 #include "ui/dialogs/services/extended_pop.h"
 #include "ui/hud/buying/ex_check_box.h"
 #include "ui/hud/menu/panel_text.h"

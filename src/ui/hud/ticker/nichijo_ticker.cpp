@@ -4,7 +4,7 @@
 #include "platform/base/game_error.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
-#include "ui/dialogs/info/art_child.h"
+#include "app/ui/art_child.h"
 
 namespace zelko {
 

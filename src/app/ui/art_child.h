@@ -8,7 +8,7 @@
 
 namespace zelko {
 
-// A named child of a dialog's editor clip; an error naming the clip and the path when it is
+// A named child of an editor clip; an error naming the clip and the path when it is
 // missing or of another kind.
 template <class T = rt::DisplayObject>
 T& artChild(const rt::Container& art, std::string_view path) {
