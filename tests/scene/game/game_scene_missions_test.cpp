@@ -217,13 +217,15 @@ TEST_F(GameMissionTest, TheHalfHoursRollRaisesABuildMissionOrARequestWithinTheDa
         int32_t t;
         int32_t prisoners;
         const char* arrives;  // "mission", "request" or ""
+        bool todaysFoodHeld = false;
     };
     // The roll's draw of 100 always fails; from 11:00 with nothing raised it counts as won.
     for (const Case& c : {Case{"before 11 the failed roll stops it", 10, 0, 1, 3, ""},
                           Case{"from 11 a build mission", 11, 0, 1, 3, "mission"},
                           Case{"from 11 a request", 11, 0, 2, 3, "request"},
                           Case{"eight held missions leave requests", 11, 8, 1, 3, "request"},
-                          Case{"no prisoners, nothing", 11, 0, 1, 0, ""}}) {
+                          Case{"no prisoners, nothing", 11, 0, 1, 0, ""},
+                          Case{"a food mission of today's food leaves requests", 11, 0, 1, 3, "request", true}}) {
         SCOPED_TRACE(c.name);
         dayWithFood(1);
         scene->ownMissions = false;
@@ -232,6 +234,7 @@ TEST_F(GameMissionTest, TheHalfHoursRollRaisesABuildMissionOrARequestWithinTheDa
         main->_save->setPrisoner(1, c.prisoners);
         std::vector<std::shared_ptr<MissionData>> missions;
         for (int32_t i = 0; i < c.heldMissions; ++i) missions.push_back(held("Held" + std::to_string(i), 1));
+        if (c.todaysFoodHeld) missions.push_back(held("Food", 1));
         hold(missions);
         draws({ScriptedRandom::forInt(100, 1, 100), ScriptedRandom::forInt(c.t, 1, 3), 0.0});
         log.clear();
@@ -240,7 +243,7 @@ TEST_F(GameMissionTest, TheHalfHoursRollRaisesABuildMissionOrARequestWithinTheDa
         EXPECT_EQ(scene->isArriving(), !what.empty());
         EXPECT_EQ(scene->missionsRaisedToday(), what == "mission" ? 1 : 0);
         EXPECT_EQ(scene->requestsRaisedToday(), what == "request" ? 1 : 0);
-        EXPECT_EQ(static_cast<int32_t>(scene->heldMissions().size()), c.heldMissions + (what == "mission" ? 1 : 0));
+        EXPECT_EQ(scene->heldMissions().size(), missions.size() + (what == "mission" ? 1 : 0));
     }
 }
 
