@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/util/decimal.h"
 #include "app/assets/bit_map_masta.h"
 #include "app/main/main.h"
 #include "app/util/my_util.h"
@@ -81,7 +82,7 @@ void ExtendedPop::run() {
 
 int32_t ExtendedPop::percentFloor(double fraction) {
     // Binary noise is rounded off first, so that 0.15 - 0.10 reads 5, not 4.
-    return rt::toInt32(std::floor(std::round(fraction * 100 * 1e6) / 1e6));
+    return rt::toInt32(std::floor(dropBinaryNoise(fraction * 100)));
 }
 
 bool ExtendedPop::writeTexts() {

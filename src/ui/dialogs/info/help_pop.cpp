@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/util/decimal.h"
 #include "app/assets/bit_map_masta.h"
 #include "app/main/main.h"
 #include "data/state/savedata.h"
@@ -74,8 +75,7 @@ void HelpPop::run() {
 
 int32_t HelpPop::boostPercent(double productBonus) {
     // Binary noise is rounded off first, so that a bonus of 0.29 reads 29, not 28.
-    const double percent = std::round(productBonus * 100 * 1e6) / 1e6;
-    return rt::toInt32(std::trunc(percent));
+    return rt::toInt32(std::trunc(dropBinaryNoise(productBonus * 100)));
 }
 
 void HelpPop::prepare() {

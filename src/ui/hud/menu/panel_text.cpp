@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/util/decimal.h"
 #include "app/util/my_util.h"
 #include "app/util/number_text.h"
 #include "platform/display/text_field.h"
@@ -10,7 +11,7 @@ namespace zelko::panel_text {
 
 std::string money(double amount) { return "\\" + MyUtil::split3degitNumber(amount); }
 
-std::string figure(double value) { return numberToText(std::round(value * 1e6) / 1e6); }
+std::string figure(double value) { return numberToText(dropBinaryNoise(value)); }
 
 void fillTemplate(const rt::TextField& tmp, const std::string& value, rt::TextField& out) {
     std::string markup = tmp.htmlText();

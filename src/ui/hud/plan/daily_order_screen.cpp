@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/util/decimal.h"
 #include "app/assets/bit_map_masta.h"
 #include "app/main/main.h"
 #include "app/util/my_util.h"
@@ -36,7 +37,7 @@ void tintBlack(rt::DisplayObject& o, double strength) {
 }
 
 // ceil(multiplier × 100), with a multiplier exact in decimal (1.15) kept at its own percentage.
-int64_t incomePercent(double mag) { return static_cast<int64_t>(std::ceil(std::round(mag * 100 * 1e6) / 1e6)); }
+int64_t incomePercent(double mag) { return static_cast<int64_t>(std::ceil(dropBinaryNoise(mag * 100))); }
 
 rt::TweenTrack track(rt::DisplayObject& o, double rt::DisplayObject::*field, double to) {
     return {[&o, field] { return o.*field; }, [&o, field](double v) { o.*field = v; }, to};

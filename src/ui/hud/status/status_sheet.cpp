@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/util/decimal.h"
 #include "app/util/my_util.h"
 #include "data/records/object_factory.h"
 #include "data/slots/unique_id.h"
@@ -21,9 +22,8 @@ constexpr const char* kNone = "--";
 constexpr const char* kNoPrice = "----";
 
 // A value with binary noise below a millionth dropped, so that 1.1 × 100 stays 110.
-double exact(double v) { return std::round(v * 1e6) / 1e6; }
 
-int32_t whole(double v) { return rt::toInt32(std::trunc(exact(v))); }
+int32_t whole(double v) { return rt::toInt32(std::trunc(dropBinaryNoise(v))); }
 
 uint32_t stressColour(double diff) {
     return diff < 0 ? panel_text::MERIT_COLOR : diff > 0 ? panel_text::MINUS_COLOR : panel_text::WHITE;
@@ -49,7 +49,7 @@ void noNext(StatusSheet& s) {
 
 std::string StatusSheet::price() const { return cost > 0 ? MyUtil::split3degitNumber(cost) : kNoPrice; }
 
-int32_t StatusSheet::bonusPercent(double multiplier) { return rt::toInt32(std::ceil(exact(multiplier * 100))) - 100; }
+int32_t StatusSheet::bonusPercent(double multiplier) { return rt::toInt32(std::ceil(dropBinaryNoise(multiplier * 100))) - 100; }
 
 std::string StatusSheet::uniqueClassOf(int32_t tag) {
     switch (tag) {
@@ -92,12 +92,12 @@ std::optional<StatusSheet> StatusSheet::ofRoom(const std::string& classKey, int3
     const int32_t nextStress = whole(next->getStress().getData());
     const int32_t nextBonus = whole(next->getMerit().getData());
 
-    const double boostGain = exact(nextBonus - s.bonus);
+    const double boostGain = dropBinaryNoise(nextBonus - s.bonus);
     s.addBoost = boostGain > 0 ? "+" + figure(boostGain) + "%" : kNone;
     s.nextBonusTemplated = boost;
     s.nextBonus = boost ? std::to_string(nextBonus) : kNone;
 
-    const double stressGain = exact(nextStress - s.stress);
+    const double stressGain = dropBinaryNoise(nextStress - s.stress);
     s.nextStress = std::to_string(nextStress);
     s.nextStressColor = stressColour(stressGain);
     s.addStress = stressGain < 0 ? figure(stressGain) : "+" + figure(stressGain);
