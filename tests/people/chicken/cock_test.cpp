@@ -7,7 +7,7 @@
 #include "people/chicken/cock.h"
 #include "people/pathfinding/walk_map.h"
 #include "support/fakes/people/chicken/fake_cock_host.h"
-#include "support/fakes/people/chicken/fake_pen_mediator.h"
+#include "support/fakes/people/fake_idle_mediator.h"
 #include "support/fakes/scripted_random.h"
 
 namespace zelko::testing {
@@ -31,7 +31,7 @@ class Chicken : public ::testing::Test {
 protected:
     test::NineSections nine;
     FakeCockHost host;
-    FakePenMediator mediator;
+    FakeIdleMediator mediator;
     std::shared_ptr<rt::Container> layer = std::make_shared<rt::Container>();
     std::shared_ptr<Cock> cock;
     int draws = 0;

@@ -7,19 +7,18 @@
 
 #include "people/character/mokutekichi_data.h"
 #include "people/services/human.h"
-#include "people/services/human_mediator.h"
 #include "people/services/kyushoku_mc.h"
+#include "support/fakes/people/fake_idle_mediator.h"
 #include "support/fakes/services/call_log.h"
 
 namespace zelko::testing {
 
 // The manager as a character sees it: a settable walk map, sections, cached routes, areas,
 // the day's work and a tray; its calls go to the log as "mediator.<operation>".
-class FakeCharacterMediator final : public HumanMediator {
+class FakeCharacterMediator : public FakeIdleMediator {
 public:
     explicit FakeCharacterMediator(CallLog& log) : log_(log) {}
 
-    std::shared_ptr<WalkMap> getMapNode() const override { return map; }
     FieldTemplete* globalToField(int32_t x, int32_t y) const override { return sections ? sections(x, y) : nullptr; }
     AStar::Route getRouteCache(FieldTemplete&, FieldTemplete&) override {
         log_.add("mediator.getRouteCache");
@@ -49,30 +48,13 @@ public:
         return &it->second;
     }
 
-    void setHumanContainer(HumanContainer&) override {}
-    void my_loop() override {}
-    CellPoint getUketoriPt() const override { return {}; }
-    CellPoint getHenkyakuPt() const override { return {}; }
-    void _start() override {}
-    void dayEnd() override {}
-    void toFreeze() override {}
-    void toInvisible() override {}
-    void toBoudou() override {}
-    void toBoudouEnd() override {}
-    void orderUpdate(GameScene&) override {}
-    void update(HumanGenerator&) override {}
-    void updateMAP() override {}
-    void quickModeUpdate(bool) override {}
-    void updatePause(bool) override {}
-
-    std::shared_ptr<WalkMap> map;
     std::function<FieldTemplete*(int32_t, int32_t)> sections;
     AStar::Route route;
     std::map<std::string, mokutekichiData> areas;
     int32_t dailyWork = 0;
     KyushokuMC* tray = nullptr;
 
-private:
+protected:
     CallLog& log_;
 };
 

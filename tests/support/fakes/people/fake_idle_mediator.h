@@ -6,16 +6,17 @@
 
 namespace zelko::testing {
 
-// The manager as the chicken sees it: a walk map and a measured frame rate, both settable.
-class FakePenMediator final : public HumanMediator {
+// A manager that does nothing: a settable walk map, frame rate and tray counters, and every
+// command ignored. Fakes that answer more derive from it.
+class FakeIdleMediator : public HumanMediator {
 public:
     std::shared_ptr<WalkMap> getMapNode() const override { return map; }
     int32_t getFps() const override { return fps; }
+    CellPoint getUketoriPt() const override { return uketori; }
+    CellPoint getHenkyakuPt() const override { return henkyaku; }
 
     void setHumanContainer(HumanContainer&) override {}
     void my_loop() override {}
-    CellPoint getUketoriPt() const override { return {}; }
-    CellPoint getHenkyakuPt() const override { return {}; }
     void _start() override {}
     void dayEnd() override {}
     void toFreeze() override {}
@@ -30,6 +31,7 @@ public:
 
     std::shared_ptr<WalkMap> map;
     int32_t fps = 24;
+    CellPoint uketori, henkyaku;
 };
 
 }  // namespace zelko::testing
