@@ -39,17 +39,11 @@ std::unique_ptr<AD_NG> NetworkServices::createAdNG(const ServerAddress& domain, 
                                           MyFileObject::getLocal(LinkRuleList::kStoreName));
 }
 VideoRewardsPlus& NetworkServices::videoRewards() { return video_; }
-std::unique_ptr<InterAdMC> NetworkServices::createInterAdMC(Main& owner) { return offline_.createInterAdMC(owner); }
-std::shared_ptr<InterLoadMC> NetworkServices::createInterLoadMC() { return offline_.createInterLoadMC(); }
 std::unique_ptr<Appjisha> NetworkServices::createAppjisha(Main& owner, rt::Stage&, const ServerAddress& domain,
                                                           int32_t appID, const std::string& vNo, int32_t,
                                                           Picture background, Picture closeButton, Picture header) {
     return std::make_unique<AppjishaOverlay>(adHost(owner), webViews_, domain, appID, vNo, std::move(background),
                                              std::move(closeButton), std::move(header));
-}
-std::unique_ptr<MyTweet> NetworkServices::createMyTweet(const ServerAddress& domain, const std::string& appName,
-                                                        const std::string& linkPrefix) {
-    return offline_.createMyTweet(domain, appName, linkPrefix);
 }
 std::unique_ptr<MyMovie> NetworkServices::createMyMovie() { return std::make_unique<MovieAddress>(client_); }
 MyDB& NetworkServices::myDB() { return db_; }

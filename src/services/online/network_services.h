@@ -24,7 +24,7 @@ namespace zelko {
 // the desktop's web view, which has no engine: every page fails, so no slot shows and the
 // full-screen ad never appears. Sharing stays offline. The transport and the runtime must
 // outlive it; its owner polls the transport.
-class NetworkServices final : public ServiceFactory {
+class NetworkServices final : public OfflineServices {
 public:
     NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime);
     ~NetworkServices() override;
@@ -36,13 +36,9 @@ public:
     std::unique_ptr<Ad> createAd(Main& owner, rt::Stage& stage, const std::string& pageUrl, int32_t slotNo) override;
     std::unique_ptr<AD_NG> createAdNG(const ServerAddress& domain, Main& owner) override;
     VideoRewardsPlus& videoRewards() override;
-    std::unique_ptr<InterAdMC> createInterAdMC(Main& owner) override;
-    std::shared_ptr<InterLoadMC> createInterLoadMC() override;
     std::unique_ptr<Appjisha> createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain, int32_t appID,
                                              const std::string& vNo, int32_t design, Picture background,
                                              Picture closeButton, Picture header) override;
-    std::unique_ptr<MyTweet> createMyTweet(const ServerAddress& domain, const std::string& appName,
-                                           const std::string& linkPrefix) override;
     std::unique_ptr<MyMovie> createMyMovie() override;
     MyDB& myDB() override;
     std::unique_ptr<QmPushIOS> createQmPushIOS(const std::string& pushAppId, const std::string& clientId,
@@ -56,7 +52,6 @@ private:
     rt::WebViewFactory webViews_;
     std::vector<std::unique_ptr<MainAdHost>> adHosts_;
     HttpAppServerClient client_;
-    OfflineServices offline_;
     InstallPing db_{client_};
     VideoAdMediator video_;
 };
