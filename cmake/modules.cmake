@@ -24,7 +24,6 @@ function(zelko_module)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${M_DEPS})
-    target_compile_definitions(${target} PUBLIC ZELKO_ASSET_ROOT="${ZELKO_ASSET_ROOT}")
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -39,6 +38,9 @@ function(zelko_module)
     target_link_libraries(test_${name} PRIVATE ${target} zk_test_support ${M_TEST_DEPS}
                           GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(test_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    # Tests compile without optimisation: a cold build costs far less and the suite still runs
+    # in seconds. The code under test keeps the build type's flags.
+    target_compile_options(test_${name} PRIVATE -O0)
     if(M_TESTS_NEED_ASSETS)
       add_dependencies(test_${name} zelko_assets)
     endif()
