@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/game_error.h"
-#include "platform/base/trace.h"
+#include "platform/base/handler_errors.h"
 #include "platform/display/clip.h"
 
 namespace rt {
@@ -76,11 +76,7 @@ void Runtime::pump() {
         auto it = pollers_.find(id);
         if (it == pollers_.end()) continue;
         auto poll = it->second.poll;
-        try {
-            poll();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
-        }
+        atBoundary(poll, "a poller");
     }
     timers_.runDue();
     tweens_.update();
@@ -99,11 +95,7 @@ void Runtime::runFrame() {
     for (auto& w : clips) {
         auto clip = w.lock();
         if (!clip || !clip->onStage()) continue;
-        try {
-            clip->advance();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
-        }
+        atBoundary([&] { clip->advance(); }, "a frame script");
     }
     ++frameCount_;
     frames_.dispatch(Event(kEnterFrame));
