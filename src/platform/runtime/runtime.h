@@ -31,7 +31,10 @@ inline constexpr const char* kEnterFrame = "enterFrame";
 // priority and registration order. Input, pollers (HTTP), timers and tweens run between frames.
 class Runtime {
 public:
-    explicit Runtime(std::unique_ptr<Clock> clock, uint64_t seed = 0x5EED);
+    // The random source's seed unless one is given.
+    static constexpr uint64_t kDefaultSeed = 0x5EED;
+
+    explicit Runtime(std::unique_ptr<Clock> clock, uint64_t seed = kDefaultSeed);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
