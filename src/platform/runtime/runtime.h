@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/events/event_dispatcher.h"
@@ -98,6 +99,9 @@ private:
     double frameRate_ = 24;
     double nextFrameAt_ = 0;
     int64_t frameCount_ = 0;
+    // The clips on the stage in tree order, as they stood at `clipsAt_` tree changes.
+    std::vector<std::weak_ptr<DisplayObject>> clips_;
+    uint64_t clipsAt_ = UINT64_MAX;
     bool exitRequested_ = false;
     int exitCode_ = 0;
     Runtime* previous_ = nullptr;
