@@ -133,7 +133,7 @@ TEST_F(PlanTest, AMultiplierExactInDecimalKeepsItsPercentage) {
     // ×1.1 times 100 is just above 110 in binary, ×1.15 just below 115.
     const TableTextSource assets = assetTableSource();
     resetMasterData([assets](std::string_view name) {
-        return name == "laundryWorkMasta" ? std::string("0,1.1,0,a,1\r0,1.15,0,b,1") : assets(name);
+        return name == "laundrySpecMasta" ? std::string("0,1.1,0,a,1\r0,1.15,0,b,1") : assets(name);
     });
     open();
     EXPECT_EQ(runtime->text(work(1) + ".income_txt"), "×110%");
