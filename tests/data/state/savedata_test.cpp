@@ -261,7 +261,8 @@ TEST_F(StateTest, StoredFormsAreReadAsIntegersOrNumbersByKey) {
     EXPECT_EQ(s.human(), 2);
 }
 
-// A stored slot entry is [unused, class, level]; without a class it is a locked "Blank".
+// A stored slot entry is [unused, class, level]; without a class it is a locked "Blank". A negative
+// level reads as 0, so the load finds its rank record.
 TEST_F(StateTest, SlotEntriesReadClassAndLevelOrAnEmptyLockedSlot) {
     // Field 5 lies past the first ten slots, so the unlock leaves it alone.
     rt::Array field5;
@@ -271,13 +272,15 @@ TEST_F(StateTest, SlotEntriesReadClassAndLevelOrAnEmptyLockedSlot) {
     field5.set(3, rt::Array{nullptr, "Toilet"});
     field5.set(4, rt::Array{nullptr, "Room", "2"});
     field5.set(5, rt::Array{});
+    field5.set(6, rt::Array{nullptr, "Room", -3});
     rt::Array fields;
     fields.set(5, field5);
     store().data.set("fieldContains", fields);
     SAVEDATA& s = loaded();
     const auto& slots = s.getFieldData()[5]->slots();
     const std::pair<std::string, int32_t> want[] = {{"Room", 3},   {"Blank", 0}, {"Blank", 0},
-                                                    {"Toilet", 0}, {"Room", 2},  {"Blank", 0}};
+                                                    {"Toilet", 0}, {"Room", 2},  {"Blank", 0},
+                                                    {"Room", 0}};
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(slots[i]->getClass(), want[i].first) << "slot " << i;
         EXPECT_EQ(slots[i]->getLevel(), want[i].second) << "slot " << i;
