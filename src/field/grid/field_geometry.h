@@ -19,9 +19,9 @@ inline constexpr int32_t SECTION_HEIGHT = SECTION_ROWS * CELL_SIZE;          // 
 
 // The cell that holds coordinate p (points from the field's or a section's origin), on one
 // axis: ceil(p / 30) - 1, so a point on a cell's left or top edge belongs to the cell before
-// it. Never below -1: 0, negative coordinates and NaN all give -1.
+// it: 0 gives -1 and -45 gives -2. A coordinate that is not a number gives -1, off the field.
 inline int32_t cellOf(double p) {
-    if (!(p > 0)) return -1;
+    if (std::isnan(p)) return -1;
     return rt::toInt32(std::ceil(p / CELL_SIZE) - 1);
 }
 
