@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,9 @@ inline int32_t cellOf(double p) {
     if (std::isnan(p)) return -1;
     return rt::toInt32(std::ceil(p / CELL_SIZE) - 1);
 }
+
+// The cell under a character on one axis: as cellOf, but never below -1.
+inline int32_t cellUnder(double p) { return std::max(cellOf(p), -1); }
 
 // The centre of cell c on one axis, in points: 30c + 15.
 inline double cellCentre(int32_t c) { return static_cast<double>(c) * CELL_SIZE + CELL_SIZE / 2.0; }
