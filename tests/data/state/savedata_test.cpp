@@ -356,7 +356,12 @@ TEST_F(StateTest, HeldMissionsAndStateGoOutUnderOneFlush) {
 
 TEST_F(StateTest, ObserversAreToldInOrderOnceEachAndTheirErrorsSwallowed) {
     SAVEDATA& s = loaded();
-    CountingObserver broken, field, last;
+    std::vector<std::string> heard;
+    CountingObserver last, broken, field;
+    for (auto [o, name] : {std::pair{&last, "last"}, {&broken, "broken"}, {&field, "field"}}) {
+        o->heard = &heard;
+        o->name = name;
+    }
     broken.fail = true;
     field.fieldContainer = true;
     s.addObserver(broken);
@@ -364,16 +369,17 @@ TEST_F(StateTest, ObserversAreToldInOrderOnceEachAndTheirErrorsSwallowed) {
     s.addObserver(last);
     s.addObserver(last);  // ignored
     s._load();
-    EXPECT_EQ(broken.notices, 1);
-    EXPECT_EQ(field.notices, 1);
-    EXPECT_EQ(last.notices, 1);
+    // In the order they came, after the broken one threw.
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken", "field", "last"}));
 
+    heard.clear();
     s.setPrisoner(1, 3);
     s.setKanshu(1, 2);
     s.setSkillLv(2, 1);
     s.setUniqueLv("Bath", 2);
-    EXPECT_EQ(last.notices, 5);
-    EXPECT_EQ(field.notices, 1);  // the field container hears only loads
+    // The field container hears only loads.
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken", "last", "broken", "last", "broken", "last", "broken", "last"}));
+    EXPECT_EQ(field.notices, 1);
 
     s.deleteObserver(last);
     s._load();
