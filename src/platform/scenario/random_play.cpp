@@ -40,8 +40,9 @@ private:
 
 }  // namespace
 
-RandomPlay::RandomPlay(HeadlessRuntime& runtime, ScenarioHost& host, std::ostream* out)
-    : runtime_(runtime), host_(host), out_(out), random_(host.seed()) {}
+RandomPlay::RandomPlay(HeadlessRuntime& runtime, ScenarioHost& host, std::ostream* out, int actionsPerRestart)
+    : runtime_(runtime), host_(host), out_(out), actionsPerRestart_(std::max(1, actionsPerRestart)),
+      random_(host.seed() + static_cast<uint64_t>(runtime.frameCount())) {}
 
 std::string RandomPlay::run(int days) {
     WatchedErrors watched;
@@ -81,7 +82,7 @@ std::string RandomPlay::run(int days) {
                       " frames and nothing on screen can be tapped";
             break;
         }
-        if (below(kActionsPerRestart) == 0) {
+        if (below(actionsPerRestart_) == 0) {
             const bool killed = below(2) == 1;
             lastAction_ = killed ? "a kill in the background and a new start" : "a quit and a new start";
             ++restarts_;

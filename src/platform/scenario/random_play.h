@@ -26,10 +26,13 @@ class RandomPlay {
 public:
     static constexpr int kFramesPerDay = 24 * 60 * 20;
     static constexpr int kSoftLockFrames = 24 * 30;
-    // On average one restart in this many actions.
-    static constexpr int kActionsPerRestart = 400;
+    // On average one restart in this many actions (about one in 30,000 frames).
+    static constexpr int kActionsPerRestart = 2500;
 
-    RandomPlay(HeadlessRuntime& runtime, ScenarioHost& host, std::ostream* out = nullptr);
+    // Its choices come from the host's seed and the runtime's frame count, so two plays of one
+    // run differ and every run repeats.
+    RandomPlay(HeadlessRuntime& runtime, ScenarioHost& host, std::ostream* out = nullptr,
+               int actionsPerRestart = kActionsPerRestart);
 
     // Empty when the play held, else what went wrong and where (seed, frame, game time, last
     // action). A summary goes to `out`.
@@ -44,6 +47,7 @@ private:
     HeadlessRuntime& runtime_;
     ScenarioHost& host_;
     std::ostream* out_;
+    int actionsPerRestart_;
     SeededRandom random_;
     std::optional<GameTime> clock_;
     std::string lastAction_ = "none";

@@ -109,7 +109,8 @@ struct Play {
         }));
         return b;
     }
-    std::string run(int days) { return rt::RandomPlay(runtime, game, &out).run(days); }
+    // Restarts come far more often than in a real play, so that every play has some.
+    std::string run(int days) { return rt::RandomPlay(runtime, game, &out, 100).run(days); }
 };
 
 TEST(RandomPlay, PlaysItsDaysAndRestartsOnTheWay) {
