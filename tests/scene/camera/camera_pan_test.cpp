@@ -15,16 +15,16 @@ struct PanTest : CameraTest {
     void SetUp() override { build(1120, 1500, -400, -300); }
 };
 
-struct StepCase {
+struct TenPointCase {
     double dx, dy;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << "(" << c.dx << ", " << c.dy << ")"; }
+void PrintTo(const TenPointCase& c, std::ostream* os) { *os << "(" << c.dx << ", " << c.dy << ")"; }
 
 
-struct TenPointStep : PanTest, ::testing::WithParamInterface<StepCase> {};
+struct TenPointStep : PanTest, ::testing::WithParamInterface<TenPointCase> {};
 
 TEST_P(TenPointStep, AMoveCountsOnceTheFingerIsTenPointsAway) {
-    const StepCase c = GetParam();
+    const TenPointCase c = GetParam();
     runtime.pressAt({300, 400});
     runtime.moveTo({300 + c.dx, 400 + c.dy});
     frames();
@@ -34,8 +34,8 @@ TEST_P(TenPointStep, AMoveCountsOnceTheFingerIsTenPointsAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, TenPointStep,
-                         ::testing::Values(StepCase{9, 0}, StepCase{0, -9}, StepCase{6, 7}, StepCase{10, 0},
-                                           StepCase{0, -10}, StepCase{6, 8}, StepCase{-25, 40}));
+                         ::testing::Values(TenPointCase{9, 0}, TenPointCase{0, -9}, TenPointCase{6, 7}, TenPointCase{10, 0},
+                                           TenPointCase{0, -10}, TenPointCase{6, 8}, TenPointCase{-25, 40}));
 
 TEST_F(PanTest, StepsAreMeasuredFromTheLastTakenPosition) {
     runtime.pressAt({300, 400});
