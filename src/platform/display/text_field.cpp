@@ -4,6 +4,7 @@
 
 #include "platform/base/utf8.h"
 #include "platform/display/line_breaking.h"
+#include "platform/display/revision.h"
 #include "platform/display/text_markup.h"
 #include "platform/display/text_metrics.h"
 
@@ -96,7 +97,7 @@ void TextField::setHtmlText(std::string_view markup) {
 void TextField::appendText(std::string_view plain) { setHtmlText(html_ + escapeMarkup(plain)); }
 
 void TextField::changed() {
-    ++version_;
+    version_ = nextRevision();
     if (autoSize_ == AutoSize::None) return;
     double oldW = w_;
     double tw = textWidth() + 2 * kGutter, th = textHeight() + 2 * kGutter;
@@ -106,7 +107,7 @@ void TextField::changed() {
         if (autoSize_ == AutoSize::Right) x += oldW - w_;
     }
     h_ = th;
-    ++version_;
+    version_ = nextRevision();
 }
 
 const std::vector<TextLine>& TextField::lines() const {
