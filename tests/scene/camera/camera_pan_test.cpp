@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "camera_fixture.h"
@@ -35,7 +36,13 @@ TEST_P(TenPointStep, AMoveCountsOnceTheFingerIsTenPointsAway) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, TenPointStep,
                          ::testing::Values(TenPointCase{9, 0}, TenPointCase{0, -9}, TenPointCase{6, 7}, TenPointCase{10, 0},
-                                           TenPointCase{0, -10}, TenPointCase{6, 8}, TenPointCase{-25, 40}));
+                                           TenPointCase{0, -10}, TenPointCase{6, 8}, TenPointCase{-25, 40}),
+                         [](const auto& info) {
+                             auto n = [](double v) {
+                                 return (v < 0 ? "Minus" : "") + std::to_string(std::lround(std::fabs(v)));
+                             };
+                             return "X" + n(info.param.dx) + "Y" + n(info.param.dy);
+                         });
 
 TEST_F(PanTest, StepsAreMeasuredFromTheLastTakenPosition) {
     runtime.pressAt({300, 400});
