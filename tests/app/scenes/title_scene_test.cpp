@@ -84,6 +84,14 @@ struct TitleTest : ::testing::Test, TitleHost, SoundHost {
         for (int i = 0; i < 200 && movie().currentFrame() != frame; ++i) runtime.stepFrames(1);
         ASSERT_EQ(movie().currentFrame(), frame);
     }
+    // Taps on at both pauses and plays to the opening's end.
+    void playThroughTheOpening() {
+        playTo(31);
+        tapOpening();
+        playTo(61);
+        tapOpening();
+        playTo(movie().totalFrames());
+    }
     bool recent(const char* effect) { return sound.soundMaster.sm.isRecent(effect); }
 };
 
@@ -144,11 +152,7 @@ double luminance(uint32_t argb) {
 TEST_F(TitleTest, ThePromptIsLegibleAtEveryPointOfItsPulse) {
     rt::sdl::TtfTextMetrics::installJapanese();
     title->_start();
-    playTo(31);
-    tapOpening();
-    playTo(61);
-    tapOpening();
-    playTo(movie().totalFrames());
+    playThroughTheOpening();
     ASSERT_TRUE(prompt().visible);
     auto* label = prompt().find("label_txt");
     for (int f = 1; f <= prompt().totalFrames(); ++f) {
@@ -189,11 +193,7 @@ TEST_F(TitleTest, TwoTapsBetweenTwoFramesMoveOneFrame) {
 TEST_F(TitleTest, AnOpeningPastItsLastFrameIgnoresTapsAndATutorialNotDueIsNotRun) {
     tutorial->due = false;
     title->_start();
-    playTo(31);
-    tapOpening();
-    playTo(61);
-    tapOpening();
-    playTo(movie().totalFrames());
+    playThroughTheOpening();
     EXPECT_EQ(tutorial->runs, 0);
     EXPECT_FALSE(runtime.tap("title.openning"));  // hidden now
     EXPECT_EQ(movie().currentFrame(), movie().totalFrames());
