@@ -38,10 +38,9 @@ function(zelko_module)
     target_link_libraries(test_${name} PRIVATE ${target} zk_test_support ${M_TEST_DEPS}
                           GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(test_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-    # Tests compile without optimisation and with line tables only (enough for a backtrace): a
-    # cold build costs far less and the suite still runs in seconds. The code under test keeps
-    # the build type's flags.
-    target_compile_options(test_${name} PRIVATE -O0 -g1)
+    # Tests compile without optimisation: a cold build costs far less and the suite still runs
+    # in seconds. The code under test keeps the build type's flags.
+    target_compile_options(test_${name} PRIVATE -O0)
     if(M_TESTS_NEED_ASSETS)
       add_dependencies(test_${name} zelko_assets)
     endif()
