@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
 #include "platform/runtime/headless_runtime.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     }
     OwnFolder made;
     try {
+        rt::AssetLibrary::instance().requireBuilt();
         std::ifstream in(scenario);
         if (!in) throw std::runtime_error(scenario.string() + ": cannot be read");
         std::stringstream text;
