@@ -11,6 +11,7 @@
 
 #include "app/main/main.h"
 #include "headless/headless_game.h"
+#include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
 #include "platform/runtime/headless_runtime.h"
@@ -20,10 +21,24 @@
 #include "platform/storage/storage_directory.h"
 #include "services/offline/offline_services.h"
 
+namespace {
+
+// The store folder the driver made for itself, removed with everything in it when the run ends.
+struct OwnFolder {
+    std::filesystem::path path;
+    ~OwnFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
 //   zelko_headless SCENARIO [--data DIR] [--seed N] [--quiet]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
-// new folder under the system's temporary folder). --seed replaces the scenario's seed.
+// new folder under the system's temporary folder, removed at the end). --seed replaces the
+// scenario's seed.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
@@ -52,7 +67,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    OwnFolder made;
     try {
+        rt::AssetLibrary::instance().requireBuilt();
         std::ifstream in(scenario);
         if (!in) throw std::runtime_error(scenario.string() + ": cannot be read");
         std::stringstream text;
@@ -64,7 +81,7 @@ int main(int argc, char** argv) {
         if (data.empty()) {
             std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
             if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
-            data = tmpl;
+            data = made.path = tmpl;
         }
         fs::create_directories(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
