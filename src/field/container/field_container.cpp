@@ -193,9 +193,7 @@ void FieldContainer::notify_day_Start() {
     humanContainer_->notify_day_Start();
 }
 
-void FieldContainer::updateDayOrNight(GameScene& scene) { dayOrNight(scene.isNight()); }
-
-void FieldContainer::dayOrNight(bool night) {
+void FieldContainer::updateDayOrNight(bool night) {
     if (!night) return;
     humanMediator_->dayEnd();
     for (auto& coin : coins)

@@ -14,8 +14,8 @@
 #include "people/manager/people_field.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/time/timers.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
 #include "scene/game/order_observer.h"
 
@@ -90,10 +90,9 @@ public:
     void _start() override;
     // The jails listed, then guards and prisoners told that the day starts.
     void notify_day_Start() override;
-    void updateDayOrNight(GameScene& scene) override;
     // At night every character is deleted and every coin goes in; the chicken stays. By day
     // nothing happens.
-    void dayOrNight(bool night);
+    void updateDayOrNight(bool night) override;
     void dayEnd() override;
     void onAfterCloseResult() override;
     void orderUpdate(GameScene& scene) override;

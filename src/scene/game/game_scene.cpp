@@ -249,7 +249,7 @@ void tellEach(const ObserverList<T>& list, const char* what, Tell tell) {
 }
 
 void GameScene::notify_DayOrNight() {
-    tellEach(DayNightObserver_, "updateDayOrNight", [this](DayNightObserver& o) { o.updateDayOrNight(*this); });
+    tellEach(DayNightObserver_, "updateDayOrNight", [night = isNight()](DayNightObserver& o) { o.updateDayOrNight(night); });
 }
 
 void GameScene::notifyOrderObservers() {

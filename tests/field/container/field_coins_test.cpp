@@ -53,8 +53,8 @@ TEST_F(FieldCoinTest, ACoinComesEverySixteenthMinuteOfTheClock) {
 TEST_F(FieldCoinTest, TheCountCarriesAcrossTheNight) {
     build();
     minutes(10);
-    field->dayOrNight(true);
-    field->dayOrNight(false);
+    field->updateDayOrNight(true);
+    field->updateDayOrNight(false);
     EXPECT_EQ(field->minuteCount(), 10);
     minutes(5);
     EXPECT_EQ(coinsOut(), 0);
@@ -134,7 +134,7 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
 TEST_F(FieldCoinTest, NightTakesEveryCoinIn) {
     build();
     minutes(16 * 3);
-    field->dayOrNight(true);
+    field->updateDayOrNight(true);
     EXPECT_EQ(coinsOut(), 0);
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(coin(i).visible);
 

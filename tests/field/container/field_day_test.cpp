@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "field_fixture.h"
 #include "field/unique/bath.h"
+#include "field_fixture.h"
 
 namespace zelko::testing {
 namespace {
@@ -23,8 +23,8 @@ TEST_F(FieldTest, DayHooksReachThePeopleInTheirOrder) {
     const std::vector<Case> cases{
         {"_start", [](FieldContainer& f) { f._start(); }, {"mediator._start", "people._start"}},
         {"notify_day_Start", [](FieldContainer& f) { f.notify_day_Start(); }, {"people.notify_day_Start"}},
-        {"day notice", [](FieldContainer& f) { f.dayOrNight(false); }, {}},
-        {"night notice", [](FieldContainer& f) { f.dayOrNight(true); }, {"mediator.dayEnd"}},
+        {"day notice", [](FieldContainer& f) { f.updateDayOrNight(false); }, {}},
+        {"night notice", [](FieldContainer& f) { f.updateDayOrNight(true); }, {"mediator.dayEnd"}},
         {"dayEnd", [](FieldContainer& f) { f.dayEnd(); }, {"mediator.toFreeze"}},
         {"onAfterCloseResult", [](FieldContainer& f) { f.onAfterCloseResult(); }, {"mediator.toInvisible"}},
         {"toBoudou", [](FieldContainer& f) { f.toBoudou(); }, {"mediator.toBoudou", "people.toBoudou"}},

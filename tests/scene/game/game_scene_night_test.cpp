@@ -222,8 +222,8 @@ TEST_F(GameSceneTest, WithoutATutorialOverlayTheNightStillRuns) {
 // Observers that log their calls; one of each list can be set to fail.
 struct Watcher : DayNightObserver, OrderObserver, QuickModeObserver {
     Watcher(CallLog& log, std::string tag) : log(log), tag(std::move(tag)) {}
-    void updateDayOrNight(GameScene& s) override {
-        log.add(tag + (s.isNight() ? ".night" : ".day"));
+    void updateDayOrNight(bool night) override {
+        log.add(tag + (night ? ".night" : ".day"));
         if (fail) throw std::runtime_error("broken");
     }
     void orderUpdate(GameScene&) override {

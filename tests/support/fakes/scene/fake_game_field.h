@@ -2,10 +2,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/display/shape.h"
 #include "field/objects/object_container.h"
+#include "platform/display/shape.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
 #include "scene/game/game_scene.h"
 #include "scene/game/order_observer.h"
@@ -61,7 +61,7 @@ public:
     const std::vector<ObjectContainer*>& getNotBlankContainers() const override { return built; }
     bool checkPersonInRoom(const ObjectContainer& slot) const override { return occupied.count(&slot) > 0; }
     void _remove() override { log_.add("field._remove"); }
-    void updateDayOrNight(GameScene& s) override { log_.add(s.isNight() ? "field.night" : "field.day"); }
+    void updateDayOrNight(bool night) override { log_.add(night ? "field.night" : "field.day"); }
     void orderUpdate(GameScene& s) override {
         food = s.getFoodOrder();
         work = s.getWorkOrder();
