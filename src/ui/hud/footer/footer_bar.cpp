@@ -58,8 +58,6 @@ FooterBar::FooterBar(FooterHost& host)
     });
 }
 
-void FooterBar::_init(Main&, GameScene&) { _init(); }
-
 void FooterBar::_init() {
     save_.addObserver(*this);
     shujinTap_ = shujinBtn_.listen(rt::kClick, [this](rt::Event&) { onShujinTap(); });

@@ -32,8 +32,7 @@ public:
     // The set-up, against the scene the bar was made for: the game state's observer, the
     // taps of the four controls, the scene's popup and day/night lists. The first refresh
     // comes from the scene.
-    void _init(Main& main, GameScene& scene) override;
-    void _init();
+    void _init() override;
     void updateSAVE() override;
     void _reload() override;
     void _write();

@@ -74,8 +74,6 @@ HeaderBar::HeaderBar(HeaderHost& host)
     capacityEffect_.addFrameScript(capacityEffect_.totalFrames(), [this] { rest(capacityEffect_); });
 }
 
-void HeaderBar::_init(GameScene&) { _init(); }
-
 void HeaderBar::_init() {
     save_.addObserver(*this);
     level_._init([this] { notifyLevelup(); });

@@ -32,8 +32,7 @@ public:
     // The set-up, against the scene the bar was made for: the game state's observer, the
     // gauge at the saved level and experience, the texts, the day/night and quick-mode lists
     // and the four controls' taps.
-    void _init(GameScene& scene) override;
-    void _init();
+    void _init() override;
     void updateSAVE() override;
     void _reload() override;
     void _write();

@@ -5,14 +5,13 @@
 namespace zelko {
 
 class FieldObject;
-class GameScene;
-class Main;
 
 // The facility status dialog with rank-up and demolish. `run` fails with "データをセットしてない"
 // when nothing was loaded since the last run.
 class Status_pop : public IThreadObject {
 public:
-    virtual void _init(Main& main, GameScene& scene) = 0;
+    // Registers with the scene's popup observers and sets the scene as its holder.
+    virtual void _init() = 0;
     // A field slot: its class, rank, capacity, stress, bonus and next rank's cost.
     virtual void loadObject(FieldObject& slot) = 0;
     // A unique facility by its tag; other tags show nothing.

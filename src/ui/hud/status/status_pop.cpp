@@ -23,8 +23,9 @@ namespace zelko {
 
 using namespace panel_text;
 
-StatusPop::StatusPop()
-    : art_(rt::AssetLibrary::instance().createClip(kLinkage)),
+StatusPop::StatusPop(StatusHost& scene)
+    : scene_(&scene),
+      art_(rt::AssetLibrary::instance().createClip(kLinkage)),
       dialog_(artChild<rt::Clip>(*art_, "_dialog")),
       rankClip_(artChild<rt::Clip>(dialog_, "LvAnimation")),
       stressIcon_(artChild<rt::Clip>(dialog_, "stressIcon")),
@@ -46,10 +47,8 @@ StatusPop::StatusPop()
 
 StatusPop::~StatusPop() = default;
 
-void StatusPop::_init(Main&, GameScene&) { throw rt::GameError("Status_pop: _init takes the scene's status host"); }
-
-void StatusPop::_init(StatusHost& scene) {
-    scene_ = &scene;
+void StatusPop::_init() {
+    StatusHost& scene = *scene_;
     dialog_.y -= scene.tallShift();
     taps_.push_back(rankup_btn.listen(rt::kRelease, [this](rt::Event&) { onRankUp(); }));
     taps_.push_back(vanish_btn.listen(rt::kRelease, [this](rt::Event&) { onVanish(); }));

@@ -8,7 +8,7 @@ namespace zelko::testing {
 class FakeStatus final : public FakePopup<Status_pop> {
 public:
     explicit FakeStatus(CallLog& log) : FakePopup(log, "status") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
+    void _init() override { note("_init"); }
     void loadObject(FieldObject& slot) override {
         object = &slot;
         note("loadObject");

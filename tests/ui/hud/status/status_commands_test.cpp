@@ -216,10 +216,10 @@ TEST_F(StatusCommands, AnObjectInASlotLoadsTheSlot) {
 
 // Tall displays lift the body by half their extra height.
 TEST_F(StatusCommands, TallDisplaysLiftTheBody) {
-    auto tall = std::make_shared<StatusPop>();
+    auto tall = std::make_shared<StatusPop>(*host);
     const double y = tall->art().getChildByName("_dialog")->y;
     host->shift = 100;
-    tall->_init(*host);
+    tall->_init();
     EXPECT_EQ(tall->art().getChildByName("_dialog")->y, y - 100);
     tall->_remove();
 }
