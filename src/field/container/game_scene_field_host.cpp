@@ -27,6 +27,24 @@ void GameSceneFieldHost::completeConstruct() { scene_.completeConstruct(); }
 
 void GameSceneFieldHost::cacheEnd() { scene_.cacheEnd(); }
 
+ObjectContainer* GameSceneFieldHost::getTargetObject() const { return scene_.getTargetObject(); }
+
+void GameSceneFieldHost::call_extendcomp() { scene_.call_extendcomp(); }
+
+void GameSceneFieldHost::checkMission() { scene_.checkMission(); }
+
+void GameSceneFieldHost::vanishPerson(Human& person) { scene_.vanishPerson(person); }
+
+void GameSceneFieldHost::vanishedPrisoner(int32_t kind) { scene_.vanishedPrisoner(kind); }
+
+void GameSceneFieldHost::notifyDoom() { scene_.notifyDoom(); }
+
+void GameSceneFieldHost::notifyEscaped() { scene_.notifyEscaped(); }
+
+int32_t GameSceneFieldHost::getResurrection() { return scene_.getResurrection(); }
+
+void GameSceneFieldHost::stop_Emergency(const std::string& code) { scene_.stop_Emergency(code); }
+
 bool GameSceneFieldHost::isTap(const rt::TouchEvent& release) const { return scene_.main.isTap(release); }
 
 bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorial_pop && scene_.tutorial_pop->visible; }
@@ -51,19 +69,15 @@ void GameSceneFieldHost::threadCancel() { scene_.threadCancel(); }
 
 bool GameSceneFieldHost::menuChoosingPlace() const { return scene_.menu_pop && scene_.menu_pop->isExtendMode(); }
 
-void GameSceneFieldHost::openSE() {
-    if (scene_.main.sound) scene_.main.sound->openSE();
-}
+void GameSceneFieldHost::call_cellStatusUnique(const UniqueID& id) { scene_.call_cellStatusUnique(id); }
 
-void GameSceneFieldHost::coinSE() {
-    if (scene_.main.sound) scene_.main.sound->coinSE();
-}
+void GameSceneFieldHost::openSE() { scene_.main.sound->openSE(); }
+
+void GameSceneFieldHost::coinSE() { scene_.main.sound->coinSE(); }
 
 void GameSceneFieldHost::addMoney(double val, bool othersFlg) { scene_.addMoney(val, othersFlg); }
 
-void GameSceneFieldHost::reloadFooter() {
-    if (scene_._footer) scene_._footer->_reload();
-}
+void GameSceneFieldHost::reloadFooter() { scene_._footer->_reload(); }
 
 int32_t GameSceneFieldHost::getFoodOrder() const { return scene_.getFoodOrder(); }
 

@@ -415,7 +415,6 @@ bool GameScene::menuIsRoomBuildMode() const { return menu_pop->isExtendMode(); }
 bool GameScene::menuIsPutStandby() const { return menu_pop->isPutStandby(); }
 bool GameScene::footerInExtraPause() const { return _footer->isExtraPause(); }
 bool GameScene::inPlayingVideo() const { return main.videoRewards && main.videoRewards->isVideoPlaying(); }
-void GameScene::stop_glossyMCs() { field_->stop_glossyMCs(); }
 void GameScene::extraPauseReset() { _footer->extraPauseReset(); }
 void GameScene::setManualButtonFrame(std::string_view label) { helpButton_->gotoAndStop(label); }
 void GameScene::setSettingButtonFrame(std::string_view label) { _header->setSettingBtnFrame(label); }
@@ -451,11 +450,6 @@ void GameScene::resultClose_interAd(IThreadObject& result) {
 
 void GameScene::comingMissionEnd() { stopAndHide(chapters_->comingMission()); }
 void GameScene::youbouArriveEnd() { stopAndHide(chapters_->youbouArrive()); }
-
-void GameScene::setLastCommandProperties(const std::string& command, int32_t lv) {
-    myStatus.lastCommand = command;
-    myStatus.lastCommandLv = lv;
-}
 
 void GameScene::call_Levelup() { placeLevelup(*levelup_pop); }
 

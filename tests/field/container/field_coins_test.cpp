@@ -105,7 +105,7 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
     for (bool slide : {false, true}) {
         if (slide) minutes(16);
         log.clear();
-        play.money = 0;
+        host.money = 0;
         CoinMC& c = coin(0);
         ASSERT_TRUE(c.isActive());
         const rt::Point at = onStage(c);
@@ -124,8 +124,8 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
         runtime.pressAt(at);
         runtime.releaseAt(at);
         EXPECT_EQ(log.count("scene.addMoney"), 1) << slide;
-        EXPECT_EQ(play.money, value) << slide;
-        EXPECT_TRUE(play.coinIncome);
+        EXPECT_EQ(host.money, value) << slide;
+        EXPECT_TRUE(host.coinIncome);
         EXPECT_FALSE(c.isActive());
         EXPECT_FALSE(c.visible);
     }

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "people/chicken/cock.h"
 #include "people/population/population.h"
 #include "people/prisoner/inmate.h"
-#include "people/services/police.h"
 #include "people/prisoner/prisoner_fixture.h"
+#include "people/services/police.h"
 #include "platform/display/clip.h"
+#include "support/fakes/people/chicken/fake_cock_host.h"
 
 namespace zelko::testing {
 namespace {
 
 struct PopulationFixture : PrisonerFixture {
     int32_t owned = 0;
+    FakeCockHost cockHost;
     std::shared_ptr<Population> population =
-        std::make_shared<Population>(30, *nine.sheet, keeper, [this] { return owned; });
+        std::make_shared<Population>(30, *nine.sheet, keeper, [this] { return owned; }, cockHost);
 
     PopulationFixture() {
         nine.field->addChild(population);

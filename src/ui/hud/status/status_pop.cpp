@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/ui/art_child.h"
 #include "data/records/object_factory.h"
 #include "data/state/savedata.h"
 #include "data/unlocks/unlock_status_manager.h"
-#include "field/objects/field_object.h"
 #include "field/objects/object_container.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
@@ -13,7 +13,6 @@
 #include "platform/display/text_field.h"
 #include "platform/runtime/input.h"
 #include "scene/popup/thread_capture.h"
-#include "app/ui/art_child.h"
 #include "ui/dialogs/services/extended_pop.h"
 #include "ui/hud/buying/ex_check_box.h"
 #include "ui/hud/menu/panel_text.h"
@@ -57,12 +56,6 @@ void StatusPop::_init() {
     destruct_d.visible = false;
     scene.popupHolder().addObserver(*this);
     myCapture(&scene.popupHolder());
-}
-
-void StatusPop::loadObject(FieldObject& object) {
-    auto* slot = dynamic_cast<ObjectContainer*>(object.parent());
-    if (!slot) throw rt::GameError("Status_pop: the object stands in no build slot");
-    loadObject(*slot);
 }
 
 void StatusPop::loadObject(ObjectContainer& slot) {

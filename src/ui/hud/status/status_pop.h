@@ -37,9 +37,7 @@ public:
     // Lifts the body on tall displays, binds the buttons, hides the confirmation and registers
     // with the scene's popup observers.
     void _init() override;
-    // The object shown by a build slot: loads the slot that holds it.
-    void loadObject(FieldObject& object) override;
-    void loadObject(ObjectContainer& slot);
+    void loadObject(ObjectContainer& slot) override;
     void loadUnique(const UniqueID& id) override;
     // Fails with "データをセットしてない" unless loaded since the last run.
     void run() override;
