@@ -5,7 +5,6 @@
 #include "data/store/my_file_object.h"
 #include "platform/base/int32.h"
 #include "scene/game/game_scene.h"
-#include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/services/footer.h"
 #include "ui/hud/services/menu_pop.h"
 
@@ -47,7 +46,7 @@ void GameSceneFieldHost::stop_Emergency(const std::string& code) { scene_.stop_E
 
 bool GameSceneFieldHost::isTap(const rt::TouchEvent& release) const { return scene_.main.isTap(release); }
 
-bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorial_pop && scene_.tutorial_pop->visible; }
+bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorialVisible(); }
 
 int32_t GameSceneFieldHost::tutorialFlag(int32_t index) const {
     if (!scene_.main.so || index < 0) return 0;

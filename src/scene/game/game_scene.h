@@ -168,6 +168,8 @@ public:
     void endMC_fin() override;
     void notify_endResult() override { mementoAfterResultFlg = true; }
     bool isPlayingChapters() const override;
+    // The tutorial overlay exists and is shown.
+    bool tutorialVisible() const override;
     void tutorialViewing(Tutorial_pop&) {}
     void tutorialClose(Tutorial_pop&);
     // A prisoner of the kind on the field, counted as shown.
@@ -426,7 +428,6 @@ public:
 protected:
     // --- The popup protocol's questions and chores ---
     bool fieldIsSmorking() const override;
-    bool tutorialVisible() const override;
     bool arrivalClipVisible() const override;
     bool menuIsRoomBuildMode() const override;
     bool menuIsPutStandby() const override;
