@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "game/game_scenes.h"
 #include "platform/net/curl_transport.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/audio_device.h"
-#include "platform/sound/sound_system.h"
 #include "platform/sdl/desktop_app.h"
+#include "platform/sound/sound_system.h"
 #include "services/online/network_services.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main() {
         int code = 0;
         {
             zelko::NetworkServices services(http, runtime);
-            auto game = zelko::Main::create(runtime, services, settings);
+            auto game = zelko::Main::create(runtime, services, settings, zelko::gameScenes());
             code = app.run();
             game->removeFromParent();
         }
