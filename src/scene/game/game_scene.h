@@ -49,8 +49,9 @@ class UniqueID;
 // intro, standby panel, plan screen) and the working day (7:30 to 17:00, the result and the
 // queued dialogs, back to the night). The screen always opens at night.
 //
-// Made with `create`, which builds the screen; the parts come from the factory. Missions and
-// requests and the player's commands are hooks further down.
+// Made with `create`, which builds the screen; the parts come from the factory, and the parts
+// call back through hosts that forward to the operations below (the player's commands, the
+// field's effects and the answers on lost prisoners among them).
 class GameScene : public PopupProtocol,
                   public ClockOwner,
                   public ChapterListener,
