@@ -176,6 +176,26 @@ TEST_F(GameScreenTest, ASmashedRoomKeepsTheSceneBusyUntilItsSmokeEnds) {
     EXPECT_EQ(scene->myThread(), nullptr) << "the dialog found the empty slot and handed back";
 }
 
+// The edge buttons and the top bar's settings button (open once a jail stands) each take their
+// own taps.
+TEST_F(GameScreenTest, TheManualMissionAndSettingsButtonsEachOpenTheirDialog) {
+    toStandby();
+    build("Room");
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"main.game.help_btn", "manual_pop"},
+        {"main.game.mission_btn", "mission_pop"},
+        {"main.game._header.art.setting_btn", "setting_pop"},
+    };
+    for (const auto& [button, dialog] : buttons) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(runtime->tap(button));
+        ASSERT_NE(scene->myThread(), nullptr);
+        EXPECT_EQ(scene->myThread()->name, dialog);
+        scene->myThread()->finalize();
+        frames(30, [this] { return scene->myThread() == nullptr; });
+    }
+}
+
 // Closing the other-apps page, reached through the entry object's ad host, lifts the day's
 // pause that opening it took.
 TEST_F(GameScreenTest, ClosingTheOtherAppsPageLiftsTheDaysPause) {
