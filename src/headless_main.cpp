@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "game/game_scenes.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         rt::sdl::TtfTextMetrics::installJapanese();
         rt::SoundSystem sound;
         zelko::OfflineServices services;
-        auto game = zelko::Main::create(runtime, services);
+        auto game = zelko::Main::create(runtime, services, {}, zelko::gameScenes());
         rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout);
         auto failures = runner.run(steps, scenario.string());
         game->removeFromParent();
