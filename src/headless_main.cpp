@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "game/game_scenes.h"
 #include "headless/headless_game.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         rt::sdl::TtfTextMetrics::installJapanese();
         rt::SoundSystem sound;
         zelko::OfflineServices services;
-        zelko::HeadlessGame game(runtime, services, rt::defaultStorageDirectory(), runSeed);
+        zelko::HeadlessGame game(runtime, services, rt::defaultStorageDirectory(), runSeed, zelko::gameScenes());
         game.start(setup.store);
         rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout, &game);
         auto failures = runner.run(steps, scenario.string());

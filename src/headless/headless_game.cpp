@@ -39,9 +39,9 @@ std::string firstDifference(const rt::Object& saved, const rt::Object& reopened)
 }  // namespace
 
 HeadlessGame::HeadlessGame(rt::HeadlessRuntime& runtime, ServiceFactory& services, std::filesystem::path storeFolder,
-                           uint64_t seed)
+                           uint64_t seed, Main::Scenes scenes)
     : runtime_(runtime), services_(services), folder_(std::move(storeFolder)), seed_(seed),
-      frameRate_(runtime.frameRate()) {}
+      frameRate_(runtime.frameRate()), scenes_(std::move(scenes)) {}
 
 HeadlessGame::~HeadlessGame() { stop(); }
 
@@ -58,7 +58,7 @@ void HeadlessGame::start(const rt::Object& prepared) {
 void HeadlessGame::launch() {
     runtime_.setFrameRate(frameRate_);
     if (!process_) process_ = std::make_unique<StoreProcess>(folder_);
-    main_ = Main::create(runtime_, services_);
+    main_ = Main::create(runtime_, services_, {}, scenes_);
 }
 
 void HeadlessGame::stop() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/main/main.h"
 #include "platform/scenario/scenario_host.h"
 #include "platform/value/value.h"
 
@@ -15,17 +16,16 @@ class HeadlessRuntime;
 namespace zelko {
 
 class GameScene;
-class Main;
 class ServiceFactory;
 class StoreProcess;
 
-// The whole game for the headless driver: the entry object on a headless runtime over one
-// store folder, started, ended and started again there as the program would be, one store
-// process a launch. The services, the runtime and the folder must outlive it.
+// The whole game for the headless driver: the entry object with the given scenes on a headless
+// runtime over one store folder, started, ended and started again there as the program would
+// be, one store process a launch. The services, the runtime and the folder must outlive it.
 class HeadlessGame final : public rt::ScenarioHost {
 public:
     HeadlessGame(rt::HeadlessRuntime& runtime, ServiceFactory& services, std::filesystem::path storeFolder,
-                 uint64_t seed);
+                 uint64_t seed, Main::Scenes scenes);
     ~HeadlessGame();
 
     // Writes the prepared keys into the store (through the store itself, as a save would),
@@ -58,6 +58,7 @@ private:
     // A new launch runs at the rate the runtime started with (a kill in the background leaves
     // it at 0).
     double frameRate_;
+    Main::Scenes scenes_;
     std::unique_ptr<StoreProcess> process_;
     std::shared_ptr<Main> main_;
 };

@@ -26,7 +26,7 @@ protected:
     rt::HeadlessRuntime runtime{42};
     rt::SoundSystem sound;
     OfflineServices services;
-    HeadlessGame game{runtime, services, tmp.path(), 42};
+    HeadlessGame game{runtime, services, tmp.path(), 42, {}};
 
     void SetUp() override {
         rt::setTraceSink([](std::string_view) {});

@@ -31,6 +31,8 @@ public:
     virtual bool isBusy() const { return false; }
     // The daily plan is animating.
     virtual bool dailyTweenning() const { return false; }
+    // The other-apps page closed: a pause taken for it by day is released.
+    virtual void close_jisha() {}
 };
 
 }  // namespace zelko

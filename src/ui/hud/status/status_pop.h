@@ -29,18 +29,15 @@ public:
     static constexpr const char* kNoMoney = "所持金が不足しています";
     static constexpr int32_t kRefusalFrames = 30;
 
-    // The editor clip, held as the child "art"; hidden.
-    StatusPop();
+    // The editor clip, held as the child "art"; hidden. The scene is reached through `scene`,
+    // which must outlive the dialog.
+    explicit StatusPop(StatusHost& scene);
     ~StatusPop() override;
 
-    // The scene's host form is not built yet: fails, like the menu's.
-    void _init(Main& main, GameScene& scene) override;
     // Lifts the body on tall displays, binds the buttons, hides the confirmation and registers
     // with the scene's popup observers.
-    void _init(StatusHost& scene);
-    // The object shown by a build slot: loads the slot that holds it.
-    void loadObject(FieldObject& object) override;
-    void loadObject(ObjectContainer& slot);
+    void _init() override;
+    void loadObject(ObjectContainer& slot) override;
     void loadUnique(const UniqueID& id) override;
     // Fails with "データをセットしてない" unless loaded since the last run.
     void run() override;
