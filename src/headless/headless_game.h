@@ -46,10 +46,11 @@ public:
     std::optional<rt::GameTime> gameClock() override;
     rt::PlayField field() override;
 
-private:
-    void launch();
     // The real game scene, once the entry object shows it.
     GameScene* scene() const;
+
+private:
+    void launch();
 
     rt::HeadlessRuntime& runtime_;
     ServiceFactory& services_;

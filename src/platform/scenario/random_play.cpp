@@ -50,6 +50,14 @@ std::string RandomPlay::run(int days) {
     int64_t frames = 0, stillFrames = 0;
     std::optional<int64_t> firstDay;
     std::optional<GameTime> previous;
+    // Stands of the clock by day, to say where the days got stuck.
+    struct Stand {
+        int64_t from = 0, frames = 0;
+        GameTime at;
+        std::string after;
+    };
+    std::optional<Stand> stand;
+    Stand longest;
     std::string failure;
     auto fault = [&]() -> std::string {
         if (!watched.errors.empty()) return "an error reached the handler boundary: " + watched.errors.front();
@@ -76,6 +84,14 @@ std::string RandomPlay::run(int days) {
         }
         const auto targets = tapTargets(runtime_.stage(), runtime_.input(), host_.field().node);
         stillFrames = clock_ && previous && *clock_ == *previous && targets.empty() ? stillFrames + n : 0;
+        const bool byDay = clock_ && clock_->hour < 17;
+        if (byDay && previous && *clock_ == *previous) {
+            if (!stand) stand = Stand{frames - n, 0, *clock_, lastAction_};
+            stand->frames = frames - stand->from;
+            if (stand->frames > longest.frames) longest = *stand;
+        } else {
+            stand.reset();
+        }
         previous = clock_;
         if (stillFrames >= kSoftLockFrames) {
             failure = "soft lock: the game clock has stood for " + std::to_string(stillFrames) +
@@ -88,6 +104,7 @@ std::string RandomPlay::run(int days) {
             ++restarts_;
             if (!guarded([&] { failure = host_.restart(killed); })) break;
             previous.reset();
+            stand.reset();
             continue;
         }
         if (!guarded([&] {
@@ -120,9 +137,14 @@ std::string RandomPlay::run(int days) {
     }
 
     const int64_t played = clock_ && firstDay ? clock_->day - *firstDay : 0;
-    if (failure.empty() && firstDay && played < days)
+    if (failure.empty() && firstDay && played < days) {
         failure = "the game clock went on by " + std::to_string(played) + " of " + std::to_string(days) +
                   " days in " + std::to_string(frames) + " frames";
+        if (longest.frames > 0)
+            failure += "; by day it stood longest, " + std::to_string(longest.frames) + " frames, at day " +
+                       std::to_string(longest.at.day) + " " + two(longest.at.hour) + ":" + two(longest.at.minute) +
+                       " after " + longest.after;
+    }
     if (out_) {
         *out_ << "random play, seed " << host_.seed() << ": ";
         if (firstDay) *out_ << played << " of " << days << " game days";

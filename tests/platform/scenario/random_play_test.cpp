@@ -137,6 +137,8 @@ TEST(RandomPlay, FailsOnEachKindOfFault) {
         const char* name;
         std::function<void(Play&)> arrange;
         std::string expect;
+        bool clockMoves = false;  // within the hour; else it stands at 9:00
+        std::string alsoSays = "";
     };
     const std::vector<Case> cases = {
         {"a handler's error", [](Play& p) { p.button("bad_btn", [] { throw rt::GameError("no such room"); }); },
@@ -153,16 +155,22 @@ TEST(RandomPlay, FailsOnEachKindOfFault) {
              p.game.restartAnswer = "the store reopened with money = 0, saved as 1500";
          },
          "the store reopened with money = 0, saved as 1500"},
-        {"days that do not pass", [](Play& p) { p.button("idle_btn"); }, "the game clock went on by 0 of 1 days"},
+        {"days that do not pass", [](Play& p) { p.button("idle_btn"); }, "the game clock went on by 0 of 1 days",
+         true},
+        {"a clock that stands by day while controls show", [](Play& p) { p.button("idle_btn"); },
+         "the game clock went on by 0 of 1 days", false, "; by day it stood longest, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Play p;
-        bool stands = std::string(c.name) != "days that do not pass";
-        p.game.clock = [&] { return rt::GameTime{1, 9, stands ? 0 : static_cast<int32_t>(p.runtime.frameCount() % 60)}; };
+        p.game.clock = [&] {
+            return rt::GameTime{1, 9, c.clockMoves ? static_cast<int32_t>(p.runtime.frameCount() % 60) : 0};
+        };
         c.arrange(p);
         const std::string failure = p.run(1);
         EXPECT_EQ(failure.rfind(c.expect, 0), 0u) << failure;
+        EXPECT_EQ(failure.find("stood longest") != std::string::npos, !c.alsoSays.empty()) << failure;
+        if (!c.alsoSays.empty()) EXPECT_NE(failure.find(c.alsoSays), std::string::npos) << failure;
         EXPECT_NE(failure.find("seed 11, frame "), std::string::npos) << failure;
         EXPECT_NE(failure.find("day 1 09:"), std::string::npos) << failure;
     }
