@@ -71,4 +71,38 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(0)->Arg(1);
 
+// The slowest frame from the plan's decision until the day's clock runs, drawing included:
+// the day start places the 55 people, pays, saves and switches the music.
+void BM_DayStartFrame(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    std::vector<double> slowest;
+    {
+        rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
+        for (auto _ : state) {
+            state.PauseTiming();
+            bench::HeadlessPlay play(1, "busiest_prison.json");
+            if (!play.toPlan()) {
+                state.SkipWithError("the plan screen did not come");
+                break;
+            }
+            play.decide();
+            double most = 0;
+            for (int i = 0; i < 600 && !play.dayRuns(0); ++i) {
+                const auto t0 = std::chrono::steady_clock::now();
+                play.runtime.stepFrames(1);
+                renderer.drawFrame(play.runtime.stage());
+                SDL_RenderFlush(target);
+                most = std::max(most, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            }
+            slowest.push_back(most);
+            state.ResumeTiming();
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+    if (!slowest.empty()) state.counters["slowest_ms"] = percentile(slowest, 0.5);
+}
+BENCHMARK(BM_DayStartFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

@@ -47,6 +47,12 @@ public:
 
     // The title tapped through to the night's standby button, and the plan decided.
     bool startDay(int food = 1, int work = 3) {
+        if (!toPlan(food, work)) return false;
+        decide();
+        return dayRuns(600);
+    }
+    // The night's plan screen with the food and the work chosen.
+    bool toPlan(int food = 1, int work = 3) {
         runtime.stepFrames(48);
         runtime.tapAt({320, 480});
         runtime.stepFrames(40);
@@ -63,8 +69,13 @@ public:
         runtime.stepFrames(6);
         runtime.tap(plan + "workMC.work" + std::to_string(work));
         runtime.stepFrames(6);
-        runtime.tap(plan + "decide_btn");
-        return until([&] { return clock() && !scene()->isNight(); }, 600);
+        return true;
+    }
+    void decide() { runtime.tap("main.game.daily_order.art.myContainer.decide_btn"); }
+    // The day's clock runs within so many frames.
+    bool dayRuns(int maxFrames) {
+        return until([&] { return clock() && !scene()->isNight() && clock()->hour * 60 + clock()->minute > 450; },
+                     maxFrames);
     }
 
     // Runs frames until the clock reads hour:minute or later, answering what holds it.

@@ -46,6 +46,7 @@ HeadlessGame::HeadlessGame(rt::HeadlessRuntime& runtime, ServiceFactory& service
 HeadlessGame::~HeadlessGame() { stop(); }
 
 void HeadlessGame::start(const rt::Object& prepared) {
+    prepared_ = prepared;
     if (!prepared.empty()) {
         StoreProcess preparing(folder_);
         MyFileObject& store = preparing.getLocal(kStoreName);
@@ -79,6 +80,13 @@ std::string HeadlessGame::restart(bool killed) {
     if (difference.empty()) return {};
     return std::string("after a ") + (killed ? "kill" : "quit") + " the store did not reopen to the state last saved: " +
            difference;
+}
+
+void HeadlessGame::startAfresh() {
+    stop();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    start(prepared_);
 }
 
 std::optional<rt::Value> HeadlessGame::stored(const std::string& key) {

@@ -42,6 +42,7 @@ public:
     // ScenarioHost.
     uint64_t seed() const override { return seed_; }
     std::string restart(bool killed) override;
+    void startAfresh() override;
     std::optional<rt::Value> stored(const std::string& key) override;
     std::optional<rt::GameTime> gameClock() override;
     rt::PlayField field() override;
@@ -60,6 +61,7 @@ private:
     // it at 0).
     double frameRate_;
     Main::Scenes scenes_;
+    rt::Object prepared_;
     std::unique_ptr<StoreProcess> process_;
     std::shared_ptr<Main> main_;
 };

@@ -48,9 +48,12 @@ std::string RandomPlay::run(int days) {
     WatchedErrors watched;
     const int64_t budget = static_cast<int64_t>(days) * kFramesPerDay;
     int64_t frames = 0, stillFrames = 0;
+    // The first day of the prison in play, and the days of the prisons left before it.
     std::optional<int64_t> firstDay;
+    int64_t earlierDays = 0;
+    auto played = [&] { return earlierDays + (clock_ && firstDay ? clock_->day - *firstDay : 0); };
     std::optional<GameTime> previous;
-    // Stands of the clock by day, to say where the days got stuck.
+    // The clock's present stand and its longest by day, to say where days got stuck.
     struct Stand {
         int64_t from = 0, frames = 0;
         GameTime at;
@@ -58,6 +61,10 @@ std::string RandomPlay::run(int days) {
     };
     std::optional<Stand> stand;
     Stand longest;
+    auto describe = [](const Stand& s) {
+        return std::to_string(s.frames) + " frames at day " + std::to_string(s.at.day) + " " + two(s.at.hour) + ":" +
+               two(s.at.minute) + " after " + s.after;
+    };
     std::string failure;
     auto fault = [&]() -> std::string {
         if (!watched.errors.empty()) return "an error reached the handler boundary: " + watched.errors.front();
@@ -80,19 +87,32 @@ std::string RandomPlay::run(int days) {
         clock_ = host_.gameClock();
         if (clock_) {
             if (!firstDay) firstDay = clock_->day;
-            if (clock_->day - *firstDay >= days) break;
+            if (played() >= days) break;
         }
         const auto targets = tapTargets(runtime_.stage(), runtime_.input(), host_.field().node);
         stillFrames = clock_ && previous && *clock_ == *previous && targets.empty() ? stillFrames + n : 0;
-        const bool byDay = clock_ && clock_->hour < 17;
-        if (byDay && previous && *clock_ == *previous) {
-            if (!stand) stand = Stand{frames - n, 0, *clock_, lastAction_};
-            stand->frames = frames - stand->from;
-            if (stand->frames > longest.frames) longest = *stand;
-        } else {
-            stand.reset();
+        // A stand lasts while every clock read shows one time, across restarts and the title.
+        if (clock_) {
+            if (stand && stand->at == *clock_) stand->frames = frames - stand->from;
+            else stand = Stand{frames, 0, *clock_, lastAction_};
         }
         previous = clock_;
+        const bool byDay = clock_ && clock_->hour < 17;
+        if (stand && byDay && stand->frames > longest.frames) longest = *stand;
+        if (stand && byDay && !targets.empty() && stand->frames >= kDayStandFrames) {
+            failure = "the day's clock has stood for " + describe(*stand) + ", though controls show";
+            break;
+        }
+        if (stand && !byDay && stand->frames >= kFramesPerDay) {
+            earlierDays = played();
+            firstDay.reset();
+            ++freshStarts_;
+            lastAction_ = "a new prison";
+            if (!guarded([&] { host_.startAfresh(); })) break;
+            previous.reset();
+            stand.reset();
+            continue;
+        }
         if (stillFrames >= kSoftLockFrames) {
             failure = "soft lock: the game clock has stood for " + std::to_string(stillFrames) +
                       " frames and nothing on screen can be tapped";
@@ -104,7 +124,6 @@ std::string RandomPlay::run(int days) {
             ++restarts_;
             if (!guarded([&] { failure = host_.restart(killed); })) break;
             previous.reset();
-            stand.reset();
             continue;
         }
         if (!guarded([&] {
@@ -136,20 +155,19 @@ std::string RandomPlay::run(int days) {
             break;
     }
 
-    const int64_t played = clock_ && firstDay ? clock_->day - *firstDay : 0;
-    if (failure.empty() && firstDay && played < days) {
-        failure = "the game clock went on by " + std::to_string(played) + " of " + std::to_string(days) +
+    const int64_t daysPlayed = played();
+    const bool sawClock = firstDay || freshStarts_ > 0;
+    if (failure.empty() && sawClock && daysPlayed < days) {
+        failure = "the game clock went on by " + std::to_string(daysPlayed) + " of " + std::to_string(days) +
                   " days in " + std::to_string(frames) + " frames";
-        if (longest.frames > 0)
-            failure += "; by day it stood longest, " + std::to_string(longest.frames) + " frames, at day " +
-                       std::to_string(longest.at.day) + " " + two(longest.at.hour) + ":" + two(longest.at.minute) +
-                       " after " + longest.after;
+        if (longest.frames > 0) failure += "; by day it stood longest, " + describe(longest);
     }
     if (out_) {
         *out_ << "random play, seed " << host_.seed() << ": ";
-        if (firstDay) *out_ << played << " of " << days << " game days";
+        if (sawClock) *out_ << daysPlayed << " of " << days << " game days";
         else *out_ << "no game clock appeared";
-        *out_ << " in " << frames << " frames, " << taps_ << " taps, " << restarts_ << " restarts\n";
+        *out_ << " in " << frames << " frames, " << taps_ << " taps, " << restarts_ << " restarts, " << freshStarts_
+              << " new prisons\n";
     }
     return failure.empty() ? failure : failure + " (" + where() + ")";
 }

@@ -35,6 +35,8 @@ public:
     // `killed` a kill while in the background (after the deactivate event). Empty, or what
     // went wrong, such as a store that did not reopen to the state last saved.
     virtual std::string restart(bool killed) = 0;
+    // Ends the game and starts a new one on the store as the run prepared it.
+    virtual void startAfresh() = 0;
     // A key of the game's store as it stands, or none when absent.
     virtual std::optional<Value> stored(const std::string& key) = 0;
     // The game clock, or none while no game scene with a clock is up.

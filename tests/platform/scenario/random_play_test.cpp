@@ -40,6 +40,10 @@ public:
         ++(killed ? kills : quits);
         return restartAnswer;
     }
+    void startAfresh() override {
+        ++freshStarts;
+        if (onAfresh) onAfresh();
+    }
     std::optional<rt::Value> stored(const std::string& key) override {
         const rt::Value* v = store.get(key);
         return v ? std::optional<rt::Value>(*v) : std::nullopt;
@@ -51,7 +55,8 @@ public:
     rt::PlayField playField;
     rt::Object store;
     std::string restartAnswer;
-    int quits = 0, kills = 0;
+    std::function<void()> onAfresh;
+    int quits = 0, kills = 0, freshStarts = 0;
 };
 
 std::vector<std::string> paths(const std::vector<rt::TapTarget>& targets) {
@@ -138,7 +143,7 @@ TEST(RandomPlay, FailsOnEachKindOfFault) {
         std::function<void(Play&)> arrange;
         std::string expect;
         bool clockMoves = false;  // within the hour; else it stands at 9:00
-        std::string alsoSays = "";
+        int actionsPerRestart = 100;
     };
     const std::vector<Case> cases = {
         {"a handler's error", [](Play& p) { p.button("bad_btn", [] { throw rt::GameError("no such room"); }); },
@@ -158,7 +163,7 @@ TEST(RandomPlay, FailsOnEachKindOfFault) {
         {"days that do not pass", [](Play& p) { p.button("idle_btn"); }, "the game clock went on by 0 of 1 days",
          true},
         {"a clock that stands by day while controls show", [](Play& p) { p.button("idle_btn"); },
-         "the game clock went on by 0 of 1 days", false, "; by day it stood longest, "},
+         "the day's clock has stood for 7", false, 1 << 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,13 +172,28 @@ TEST(RandomPlay, FailsOnEachKindOfFault) {
             return rt::GameTime{1, 9, c.clockMoves ? static_cast<int32_t>(p.runtime.frameCount() % 60) : 0};
         };
         c.arrange(p);
-        const std::string failure = p.run(1);
+        const std::string failure = rt::RandomPlay(p.runtime, p.game, &p.out, c.actionsPerRestart).run(1);
         EXPECT_EQ(failure.rfind(c.expect, 0), 0u) << failure;
-        EXPECT_EQ(failure.find("stood longest") != std::string::npos, !c.alsoSays.empty()) << failure;
-        if (!c.alsoSays.empty()) EXPECT_NE(failure.find(c.alsoSays), std::string::npos) << failure;
         EXPECT_NE(failure.find("seed 11, frame "), std::string::npos) << failure;
         EXPECT_NE(failure.find("day 1 09:"), std::string::npos) << failure;
     }
+}
+
+// A night that lasts a day's budget is a ruined prison: the play starts a new one and counts
+// the days of both.
+TEST(RandomPlay, StartsANewPrisonWhenANightNeverEnds) {
+    Play p;
+    p.button("idle_btn");
+    std::optional<int64_t> anewAt;
+    p.game.onAfresh = [&] { anewAt = p.runtime.frameCount(); };
+    p.game.clock = [&] {
+        if (!anewAt) return rt::GameTime{3, 17, 0};
+        return rt::GameTime{1 + (p.runtime.frameCount() - *anewAt) / 2000, 12, static_cast<int32_t>(p.runtime.frameCount() % 60)};
+    };
+    EXPECT_EQ(p.run(2), "");
+    EXPECT_EQ(p.game.freshStarts, 1);
+    EXPECT_NE(p.out.str().find("2 of 2 game days"), std::string::npos) << p.out.str();
+    EXPECT_NE(p.out.str().find("1 new prisons"), std::string::npos) << p.out.str();
 }
 
 TEST(RandomPlay, TapsTheCellsOfTheFieldThatTheScreenShows) {
