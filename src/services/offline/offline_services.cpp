@@ -1,6 +1,7 @@
 #include "services/offline/offline_services.h"
 
 #include "platform/display/clip.h"
+#include "services/share/share_page.h"
 
 namespace zelko {
 
@@ -88,11 +89,6 @@ private:
     std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
 };
 
-class OfflineTweet final : public MyTweet {
-public:
-    void share(const std::string&) override {}
-};
-
 class OfflineMovie final : public MyMovie {
 public:
     const std::string& movie_url() const override { return url_; }
@@ -132,8 +128,9 @@ std::unique_ptr<Appjisha> OfflineServices::createAppjisha(Main&, rt::Stage&, con
                                                           const std::string&, int32_t, Picture, Picture, Picture) {
     return std::make_unique<OfflineAppjisha>();
 }
-std::unique_ptr<MyTweet> OfflineServices::createMyTweet(const ServerAddress&, const std::string&, const std::string&) {
-    return std::make_unique<OfflineTweet>();
+std::unique_ptr<MyTweet> OfflineServices::createMyTweet(const ServerAddress& domain, const std::string&,
+                                                        const std::string&) {
+    return std::make_unique<SharePage>(domain);
 }
 std::unique_ptr<MyMovie> OfflineServices::createMyMovie() { return std::make_unique<OfflineMovie>(); }
 MyDB& OfflineServices::myDB() { return *db_; }

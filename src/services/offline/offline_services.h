@@ -7,7 +7,8 @@ namespace zelko {
 
 // The services of a build without network services: no ad page ever loads, no video is ever
 // ready, the install ping and push registration are not sent (so they are tried again at
-// the next title), and the overlays stay hidden off the visible area. A set with some real services derives from it.
+// the next title), and the overlays stay hidden off the visible area. The share page is the
+// real one. A set with some real services derives from it.
 class OfflineServices : public ServiceFactory {
 public:
     OfflineServices();
