@@ -179,6 +179,7 @@ void Main::playTime() {
         ++timerCnt;
         frmCnt = 0;
     }
+    if (dummyLoopFlg) stepGauge();
 }
 
 void Main::addPlayTime() {
@@ -214,14 +215,6 @@ void Main::blackObiDisplay() {
     }
     addChild(blackTopMC);
     addChild(blackBottomMC);
-}
-
-void Main::ad_chudan_all() {
-    for (Ad* a : {ad_fotter.get(), ad_600_500.get(), ad_450_375.get(), ad_300_250.get()}) a->_chudan();
-}
-
-void Main::ad_active_all() {
-    for (Ad* a : {ad_fotter.get(), ad_600_500.get(), ad_450_375.get(), ad_300_250.get()}) a->_onActive();
 }
 
 std::unique_ptr<OpeningTutorial> Main::createOpeningTutorial() {
@@ -295,7 +288,10 @@ void Main::returnToTitle(int64_t nowSec) {
     sound->soundMaster.stopBGM();
     sound->soundMaster.stopSEAll();
     closeFullScreenOverlays();
-    if (interAdMC->isOpen()) interAdMC->closeSilently();
+    if (interAdMC->isOpen()) {
+        interAdMC->closeSilently();
+        dummyLoopFlg = false;
+    }
     toTitle();
 }
 

@@ -23,6 +23,8 @@ public:
     void onDeactive() override { scene_->onDeactive(); }
     bool isBusy() const override { return scene_->isBusy(); }
     bool dailyTweenning() const override { return scene_->dailyTweenning(); }
+    void open_interAd() override { scene_->open_interAd(); }
+    void close_interAd() override { scene_->close_interAd(); }
 
     GameScene& scene() const { return *scene_; }
 

@@ -18,4 +18,8 @@ void MainVideoHost::closeOverlaysForVideo() {
     main_.ad_appJisha->adZengamen()._deleteWebView();
 }
 
+InterTimingSettings MainVideoHost::interTiming() const {
+    return {main_.inter_dips_sec, main_.inter_disp_cnt_max, main_.inter_joken_or_and};
+}
+
 }  // namespace zelko

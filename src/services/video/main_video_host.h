@@ -16,7 +16,7 @@ public:
     void _chudan() override;
     void _active() override;
     // The entry object's values: 120 seconds, a count of 0, "and".
-    InterTimingSettings interTiming() const override { return {}; }
+    InterTimingSettings interTiming() const override;
     // Closes whichever of the full-screen ad and the other-apps overlay is up, and drops the
     // other-apps page's web view in any case.
     void closeOverlaysForVideo() override;

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main/main_fixture.h"
+#include "data/state/savedata.h"
 #include "platform/net/fake_http_transport.h"
 #include "services/video/main_video_host.h"
 #include "services/video/video_ad_mediator.h"
@@ -55,6 +57,19 @@ TEST_F(MainVideoHostTest, AVideoSuspendsTheEntryObjectAndItsCloseResumesIt) {
         EXPECT_EQ(services->log.count("appjisha.page._deleteWebView"), 1);
         maio->close();
         EXPECT_EQ(main->chudanFlg, 0);
+    }
+}
+
+// The entry object's timing: more than 120 seconds after the last interstitial; then level 4
+// lets one show.
+TEST_F(MainVideoHostTest, AnInterstitialIsDueOnlyMoreThanTwoMinutesAfterTheLast) {
+    main->videoRewards = mediator.get();
+    main->_save->setMyLv(4);
+    for (const auto& [since, due] : {std::pair{120, false}, std::pair{121, true}}) {
+        SCOPED_TRACE(since);
+        mediator->last_inter_sec = nowSec() - since;
+        EXPECT_EQ(mediator->isAdTiming_Inter(), due);
+        EXPECT_EQ(main->checkInterConditions(), due);
     }
 }
 
