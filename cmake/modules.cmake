@@ -44,7 +44,8 @@ function(zelko_module)
     if(M_TESTS_NEED_ASSETS)
       add_dependencies(test_${name} zelko_assets)
     endif()
-    gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60)
+    # Parameterised cases are named by their suites' name generators, not by a dump of their values.
+    gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: install missing Debian packages, configure once, build incrementally.
+#   scripts/setup.sh [TARGET...]   builds the given targets, or everything
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZELKO_BUILD_DIR:-$root/build}"
@@ -16,14 +17,28 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+  as=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "zelko: missing Debian packages and no sudo here; as root run: $install" >&2
+      exit 1
+    fi
+    as=(sudo)
+  fi
+  echo "Installing the missing Debian packages${as:+ with sudo}: ${missing[*]}"
+  if ! "${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+     ! "${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "zelko: the packages could not be installed; as root run: $install" >&2
+    exit 1
+  fi
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKO_BUILD_TYPE:-RelWithDebInfo}"
 fi
-cmake --build "$build"
+if (($#)); then
+  cmake --build "$build" --target "$@"
+else
+  cmake --build "$build"
+fi

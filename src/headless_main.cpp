@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
 #include "platform/runtime/headless_runtime.h"
@@ -16,11 +17,25 @@
 #include "services/offline/house_ad_services.h"
 #include "services/offline/offline_services.h"
 
+namespace {
+
+// The store folder the driver made for itself, removed with everything in it when the run ends.
+struct OwnFolder {
+    std::filesystem::path path;
+    ~OwnFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
 //   zelko_headless SCENARIO [--data DIR] [--quiet] [--house-ads]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
-// new folder under the system's temporary folder). With --house-ads every ad page loads and an
-// interstitial is always ready (see HouseAdServices), so the ad roads can be driven.
+// new folder under the system's temporary folder, removed at the end). With --house-ads every ad
+// page loads and an interstitial is always ready (see HouseAdServices), so the ad roads can be
+// driven.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
@@ -41,7 +56,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    OwnFolder made;
     try {
+        rt::AssetLibrary::instance().requireBuilt();
         std::ifstream in(scenario);
         if (!in) throw std::runtime_error(scenario.string() + ": cannot be read");
         std::stringstream text;
@@ -51,7 +68,7 @@ int main(int argc, char** argv) {
         if (data.empty()) {
             std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
             if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
-            data = tmpl;
+            data = made.path = tmpl;
         }
         fs::create_directories(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);

@@ -71,6 +71,10 @@ Main::Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings s
 }
 
 Main::~Main() {
+    if (browserNotice_) {
+        rt::setOpenFailureHandler(std::move(previousOpenFailure_));
+        runtime_.removePoller(openersPoller_);
+    }
     if (titleScene) titleScene->_remove();
     if (gameScene) gameScene->_remove();
     if (instance_ == this) instance_ = nullptr;
@@ -120,6 +124,9 @@ void Main::boot() {
     addChild(ad_appJisha->view().ptr());
     myTW = services_.createMyTweet(domain, appName, appName);
     myMovie = services_.createMyMovie();
+    browserNotice_ = std::make_unique<BrowserNotice>(stage, runtime_.timers());
+    previousOpenFailure_ = rt::setOpenFailureHandler([this](const std::string&) { browserNotice_->show(); });
+    openersPoller_ = runtime_.addPoller([] { rt::pollOpeners(); }, [] { return rt::openersRunning(); });
 
     runtime_.frames().listen(rt::kEnterFrame, weak_from_this(), [this](rt::Event&) { playTime(); });
     listeners_.push_back(listen(rt::kPress, [this](rt::Event& e) { onPress(static_cast<rt::TouchEvent&>(e)); }));

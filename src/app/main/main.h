@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/main/browser_notice.h"
 #include "app/main/main_settings.h"
 #include "app/scenes/loading_gate.h"
 #include "app/scenes/scene.h"
 #include "app/scenes/title_host.h"
 #include "app/sound/main_sound.h"
+#include "platform/browser/browser.h"
 #include "platform/display/clip.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/time/timers.h"
@@ -181,6 +183,9 @@ public:
     std::string privacyPageUrl() const override { return web_domain.url("/app_p/privacy.html"); }
     std::unique_ptr<OpeningTutorial> createOpeningTutorial() override;
 
+    // Shown when no browser could show a page that the game opened.
+    BrowserNotice& browserNotice() { return *browserNotice_; }
+
     // Store keys: a missing or non-numeric key reads as 0.
     int32_t storedInt(const char* key) const;
     void storeInt(const char* key, double value);
@@ -215,6 +220,9 @@ private:
     rt::Subscription cmLoop_;
     // An activation that came while a video played, run once the video has ended.
     std::unique_ptr<rt::Timer> pendingActivate_;
+    std::unique_ptr<BrowserNotice> browserNotice_;
+    rt::OpenFailureHandler previousOpenFailure_;
+    uint64_t openersPoller_ = 0;
 };
 
 }  // namespace zelko

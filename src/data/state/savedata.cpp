@@ -19,7 +19,8 @@ namespace {
 
 rt::Array zeros(size_t n) {
     rt::Array a;
-    for (size_t i = 0; i < n; ++i) a.push(0);
+    const rt::Value zero(0);
+    for (size_t i = 0; i < n; ++i) a.push(zero);
     return a;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "platform/assets/clip_def.h"
 #include "platform/assets/clip_json.h"
@@ -25,6 +27,14 @@ std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
+// Whether the folder or one below it holds a file with the extension.
+bool holds(const fs::path& dir, const std::string& extension) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == extension) return true;
+    return false;
+}
+
 fs::path defaultRoot() {
     if (const char* env = std::getenv("ZELKO_ASSETS"); env && *env) return env;
     return ZELKO_ASSET_ROOT;
@@ -33,6 +43,22 @@ fs::path defaultRoot() {
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+
+void AssetLibrary::requireBuilt() const {
+    std::string lacks;
+    for (const auto& [dir, extension] : {std::pair{"clips", ".json"}, {"texts", ".txt"}, {"sounds", ".wav"}}) {
+        if (holds(root_ / dir, extension)) continue;
+        lacks += (lacks.empty() ? "" : ", ") + std::string(dir) + "/*" + extension;
+    }
+    if (lacks.empty()) return;
+    const char* env = std::getenv("ZELKO_ASSETS");
+    if (env && *env && root_ == env)
+        throw AssetError("ZELKO_ASSETS names " + root_.string() + ", which lacks " + lacks +
+                         ": it must name the asset folder the build makes (build/assets), or be unset");
+    throw AssetError(root_.string() + " lacks " + lacks +
+                     ": the game's assets are not built there; ./play builds them, or set ZELKO_ASSETS to a built "
+                     "asset folder");
+}
 
 AssetLibrary& AssetLibrary::instance() {
     static AssetLibrary lib(defaultRoot());

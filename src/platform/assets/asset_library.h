@@ -32,6 +32,10 @@ public:
     static AssetLibrary& instance();
 
     const std::filesystem::path& root() const { return root_; }
+    // Throws an AssetError saying what the folder lacks when it does not hold built assets
+    // (clips/*.json, texts/*.txt and sounds/*.wav), and what ZELKO_ASSETS must name instead.
+    // Programs call it at start, so a wrong folder is one clear line, not a missing symbol.
+    void requireBuilt() const;
 
     // A new instance of a clip symbol, with its children built and named.
     std::shared_ptr<Clip> createClip(std::string_view linkage) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/base/trace.h"
 
@@ -21,22 +22,60 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
-std::vector<int>& livingChildren() {
-    static std::vector<int> pids;
-    return pids;
+// A started program not yet reaped; `url` is set for an `xdg-open` whose failure counts.
+struct Child {
+    int pid;
+    std::string url;
+};
+
+std::vector<Child>& livingChildren() {
+    static std::vector<Child> children;
+    return children;
+}
+
+// Addresses whose `xdg-open` failed, kept until pollOpeners() reports them.
+std::vector<std::string>& failedOpens() {
+    static std::vector<std::string> urls;
+    return urls;
 }
 
 void reapEnded() {
-    auto& pids = livingChildren();
-    pids.erase(std::remove_if(pids.begin(), pids.end(),
-                              [](int pid) {
-                                  int status = 0;
-                                  return waitpid(pid, &status, WNOHANG) != 0;
-                              }),
-               pids.end());
+    std::erase_if(livingChildren(), [](const Child& c) {
+        int status = 0;
+        const int ended = waitpid(c.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended == c.pid && !c.url.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            failedOpens().push_back(c.url);
+        return true;
+    });
 }
 
-bool xdgOpen(const std::string& url) { return spawnProgram("xdg-open", {url}) > 0; }
+int spawn(const std::string& program, const std::vector<std::string>& args, const std::string& watchedUrl) {
+    reapEnded();
+    std::vector<std::string> storage;
+    storage.reserve(args.size() + 1);
+    storage.push_back(program);
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    livingChildren().push_back({pid, watchedUrl});
+    return pid;
+}
+
+bool xdgOpen(const std::string& url) { return spawn("xdg-open", {url}, url) > 0; }
+
+OpenFailureHandler& failureHandler() {
+    static OpenFailureHandler h;
+    return h;
+}
+
+void reportFailure(const std::string& url) {
+    trace("browser: the system browser could not be started");
+    if (failureHandler()) failureHandler()(url);
+}
 
 UrlOpener& opener() {
     static UrlOpener o;
@@ -65,8 +104,8 @@ bool openUrl(const std::string& url) {
         trace("browser: refused to open an address that is not http or https");
         return false;
     }
-    bool ok = opener() ? opener()(url) : xdgOpen(url);
-    if (!ok) trace("browser: the system browser could not be started");
+    const bool ok = opener() ? opener()(url) : xdgOpen(url);
+    if (!ok) reportFailure(url);
     return ok;
 }
 
@@ -76,19 +115,17 @@ UrlOpener setUrlOpener(UrlOpener o) {
     return previous;
 }
 
-int spawnProgram(const std::string& program, const std::vector<std::string>& args) {
+OpenFailureHandler setOpenFailureHandler(OpenFailureHandler h) { return std::exchange(failureHandler(), std::move(h)); }
+
+void pollOpeners() {
     reapEnded();
-    std::vector<std::string> storage;
-    storage.reserve(args.size() + 1);
-    storage.push_back(program);
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    livingChildren().push_back(pid);
-    return pid;
+    for (const auto& url : std::exchange(failedOpens(), {})) reportFailure(url);
 }
+
+bool openersRunning() {
+    return std::any_of(livingChildren().begin(), livingChildren().end(), [](const Child& c) { return !c.url.empty(); });
+}
+
+int spawnProgram(const std::string& program, const std::vector<std::string>& args) { return spawn(program, args, {}); }
 
 }  // namespace rt

@@ -1,11 +1,12 @@
 #include "platform/display/bitmap.h"
 
 #include "platform/base/game_error.h"
+#include "platform/display/revision.h"
 
 namespace rt {
 
 BitmapData::BitmapData(int width, int height, std::vector<uint32_t> pixels)
-    : w_(width), h_(height), px_(std::move(pixels)) {
+    : w_(width), h_(height), px_(std::move(pixels)), revision_(nextRevision()) {
     if (w_ < 0 || h_ < 0 || px_.size() != static_cast<size_t>(w_) * static_cast<size_t>(h_))
         throw GameError("bitmap data of " + std::to_string(w_) + "x" + std::to_string(h_) + " needs " +
                         std::to_string(static_cast<size_t>(w_) * h_) + " pixels, got " + std::to_string(px_.size()));

@@ -16,10 +16,13 @@ public:
     int height() const { return h_; }
     const std::vector<uint32_t>& pixels() const { return px_; }
     uint32_t pixel(int x, int y) const;
+    // Tells these pixels from any others, also from data later made at the same address.
+    uint64_t revision() const { return revision_; }
 
 private:
     int w_, h_;
     std::vector<uint32_t> px_;
+    uint64_t revision_;
 };
 
 class Bitmap : public DisplayObject {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/revision.h"
+
 namespace rt {
 namespace {
 
@@ -39,33 +41,33 @@ void Graphics::clear() {
     mesh_.clear();
     filling_ = false;
     lineWidth_ = 0;
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::beginFill(uint32_t rgb, double alpha) {
     flushPath();
     filling_ = true;
     toColor(rgb, alpha, fill_);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::endFill() {
     flushPath();
     filling_ = false;
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
     flushPath();
     lineWidth_ = std::isnan(thickness) ? 0 : thickness;
     toColor(rgb, alpha, line_);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
     flushPath();
     addShape({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, true);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
@@ -82,7 +84,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     arc(pts, x + rx, y + h - ry, rx, ry, pi / 2, pi);
     arc(pts, x + rx, y + ry, rx, ry, pi, 3 * pi / 2);
     addShape(pts, true);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::drawCircle(double cx, double cy, double r) { drawEllipse(cx - r, cy - r, 2 * r, 2 * r); }
@@ -93,25 +95,25 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
     arc(pts, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * std::numbers::pi);
     pts.pop_back();
     addShape(pts, true);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::drawPolygon(const std::vector<Point>& points) {
     flushPath();
     addShape(points, true);
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::moveTo(double x, double y) {
     flushPath();
     path_.push_back({x, y});
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::lineTo(double x, double y) {
     if (path_.empty()) path_.push_back({0, 0});
     path_.push_back({x, y});
-    ++version_;
+    version_ = nextRevision();
 }
 
 void Graphics::flushPath() const {

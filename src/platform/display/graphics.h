@@ -37,7 +37,7 @@ public:
     Rect bounds() const;
     bool hitTest(Point p) const;
     bool empty() const { return mesh().empty(); }
-    // Changes with every command, so caches can tell.
+    // Changes with every command to a value no other drawing has had, so caches can tell.
     uint64_t version() const { return version_; }
 
 private:

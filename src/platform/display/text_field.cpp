@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/utf8.h"
+#include "platform/display/line_breaking.h"
+#include "platform/display/revision.h"
 #include "platform/display/text_markup.h"
 #include "platform/display/text_metrics.h"
 
@@ -10,32 +13,62 @@ namespace {
 
 constexpr double kGutter = 2;
 
-size_t utf8Length(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
+// A stretch of a run between two places where a wrapped line may break, or the line break
+// that ends a run (no text).
+struct Piece {
+    std::string_view text;
+    const TextRun* run;
+    bool breakBefore;  // a line may end before it
+    bool lineEnd;
+};
+
+// The runs cut where lines may break; where two runs meet, the characters on both sides
+// decide, as within a run. Unwrapped text stays one piece a run.
+std::vector<Piece> cutRuns(const std::vector<TextRun>& runs, bool wrap, bool multiline) {
+    std::vector<Piece> out;
+    char32_t last = 0;  // 0 at the start of a line
+    for (const auto& run : runs) {
+        const std::string_view t = run.text;
+        size_t from = 0;
+        bool breakBefore = true;
+        for (size_t i = 0, n = 0; wrap && i < t.size(); i += n) {
+            char32_t c;
+            decodeUtf8(t, i, c, n);
+            const bool mayBreak = last == 0 || mayBreakBetween(last, c);
+            last = c;
+            if (i == 0) {
+                breakBefore = mayBreak;
+            } else if (mayBreak) {
+                out.push_back({t.substr(from, i - from), &run, breakBefore, false});
+                from = i;
+                breakBefore = true;
+            }
+        }
+        if (!t.empty()) out.push_back({t.substr(from), &run, breakBefore, false});
+        if (run.lineBreak && multiline) {
+            out.push_back({{}, &run, true, true});
+            last = 0;
+        }
+    }
+    return out;
 }
 
-// Pieces a line may break between: a word with its trailing spaces, or one wide character.
-std::vector<std::string> tokens(const std::string& s) {
-    std::vector<std::string> out;
-    std::string word;
-    for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t n = std::min(utf8Length(c), s.size() - i);
-        if (c >= 0x80) {
-            if (!word.empty()) out.push_back(std::move(word)), word.clear();
-            out.push_back(s.substr(i, n));
-        } else {
-            if (c != ' ' && !word.empty() && word.back() == ' ') out.push_back(std::move(word)), word.clear();
-            word += static_cast<char>(c);
+// The width of pieces [from, to) without the spaces that end them: trailing spaces do not
+// push a word onto the next line.
+double inkedWidth(const std::vector<Piece>& pieces, size_t from, size_t to, const TextMetrics& m) {
+    double w = 0;
+    bool trailing = true;
+    for (size_t k = to; k-- > from;) {
+        std::string_view t = pieces[k].text;
+        if (trailing) {
+            const size_t keep = t.find_last_not_of(' ');
+            if (keep == std::string_view::npos) continue;
+            t = t.substr(0, keep + 1);
+            trailing = false;
         }
-        i += n;
+        w += m.width(t, pieces[k].run->format);
     }
-    if (!word.empty()) out.push_back(std::move(word));
-    return out;
+    return w;
 }
 
 }  // namespace
@@ -64,7 +97,7 @@ void TextField::setHtmlText(std::string_view markup) {
 void TextField::appendText(std::string_view plain) { setHtmlText(html_ + escapeMarkup(plain)); }
 
 void TextField::changed() {
-    ++version_;
+    version_ = nextRevision();
     if (autoSize_ == AutoSize::None) return;
     double oldW = w_;
     double tw = textWidth() + 2 * kGutter, th = textHeight() + 2 * kGutter;
@@ -74,7 +107,7 @@ void TextField::changed() {
         if (autoSize_ == AutoSize::Right) x += oldW - w_;
     }
     h_ = th;
-    ++version_;
+    version_ = nextRevision();
 }
 
 const std::vector<TextLine>& TextField::lines() const {
@@ -87,12 +120,12 @@ const std::vector<TextLine>& TextField::lines() const {
     TextLine line;
     TextFormat lineFormat = runs_.empty() ? defaultTextFormat : runs_.front().format;
     bool lineHasFormat = false;
-    auto addPiece = [&](const std::string& t, const TextFormat& f) {
+    auto addPiece = [&](std::string_view t, const TextFormat& f) {
         double w = m.width(t, f);
         if (!line.pieces.empty() && line.pieces.back().format == f) {
             line.pieces.back().text += t;
         } else {
-            line.pieces.push_back({t, f, line.width});
+            line.pieces.push_back({std::string(t), f, line.width});
         }
         line.width += w;
         line.height = std::max(line.height, m.lineHeight(f));
@@ -121,21 +154,20 @@ const std::vector<TextLine>& TextField::lines() const {
         lineHasFormat = false;
     };
 
-    TextFormat lastFormat = lineFormat;
-    for (const auto& run : runs_) {
-        lastFormat = run.format;
-        if (wordWrap) {
-            for (const auto& tok : tokens(run.text)) {
-                size_t keep = tok.find_last_not_of(' ');
-                double inked = keep == std::string::npos ? 0 : m.width(tok.substr(0, keep + 1), run.format);
-                if (!line.pieces.empty() && line.width + inked > maxW) endLine(run.format);
-                addPiece(tok, run.format);
-            }
-        } else if (!run.text.empty()) {
-            addPiece(run.text, run.format);
+    const auto pieces = cutRuns(runs_, wordWrap, multiline);
+    for (size_t i = 0; i < pieces.size();) {
+        if (pieces[i].lineEnd) {
+            endLine(pieces[i++].run->format);
+            continue;
         }
-        if (run.lineBreak && multiline) endLine(run.format);
+        // What may not be broken goes onto one line together.
+        size_t end = i + 1;
+        while (end < pieces.size() && !pieces[end].lineEnd && !pieces[end].breakBefore) ++end;
+        if (wordWrap && !line.pieces.empty() && line.width + inkedWidth(pieces, i, end, m) > maxW)
+            endLine(pieces[i].run->format);
+        for (; i < end; ++i) addPiece(pieces[i].text, pieces[i].run->format);
     }
+    const TextFormat lastFormat = runs_.empty() ? lineFormat : runs_.back().format;
     if (!line.pieces.empty() || lines_.empty() || (!runs_.empty() && runs_.back().lineBreak)) endLine(lastFormat);
     return lines_;
 }

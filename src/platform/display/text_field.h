@@ -50,7 +50,7 @@ public:
     const std::vector<TextLine>& lines() const;
     double textWidth() const;
     double textHeight() const;
-    // Changes whenever what is drawn changes.
+    // Changes whenever what is drawn changes, to a value no other text has had.
     uint64_t version() const { return version_; }
 
     Rect contentBounds() const override;

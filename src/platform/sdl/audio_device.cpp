@@ -1,12 +1,42 @@
 #include "platform/sdl/audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
-#include "platform/base/trace.h"
-
 namespace rt::sdl {
+namespace {
+
+// Holds the process's stderr on /dev/null for as long as it lives.
+class QuietStderr {
+public:
+    explicit QuietStderr(bool quiet) {
+        if (!quiet) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) restore();
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() { restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+};
+
+}  // namespace
 
 class AudioDevice::Lock {
 public:
@@ -23,9 +53,10 @@ private:
     uint32_t device_;
 };
 
-AudioDevice::AudioDevice() : mixer_(44100) {
+AudioDevice::AudioDevice(bool driverMessages) : mixer_(44100) {
+    QuietStderr quiet(!driverMessages);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        trace(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
+        failure_ = std::string("cannot start SDL audio: ") + SDL_GetError();
         return;
     }
     SDL_AudioSpec want{};
@@ -37,7 +68,7 @@ AudioDevice::AudioDevice() : mixer_(44100) {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_) {
-        trace(std::string("audio: cannot open an output device: ") + SDL_GetError());
+        failure_ = std::string("cannot open an output device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/display/drawn_state.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/ttf_text_metrics.h"
 #include "platform/sound/sound_system.h"
@@ -60,7 +62,7 @@ DesktopApp::DesktopApp(Runtime& runtime, DesktopOptions options)
         const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) throw sdlFailure("cannot create the window");
         target_ = SDL_CreateRenderer(window_, -1, 0);
         if (!target_) throw sdlFailure("cannot create a renderer for the window");
@@ -83,15 +85,28 @@ DesktopApp::~DesktopApp() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void DesktopApp::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void DesktopApp::setIcon(const Image& icon) {
+    auto pixels = const_cast<uint32_t*>(icon.pixels.data());  // SDL only reads them
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 int DesktopApp::run() {
+    SDL_ShowWindow(window_);
     present();
     while (!runtime_.exitRequested() && !input_.closeRequested()) {
         wait();
-        const int64_t frames = runtime_.frameCount();
         runtime_.pump();
         if (SoundSystem::exists()) SoundSystem::current().poll();
         const bool redraw = input_.takeRedraw();
-        if ((runtime_.frameCount() != frames || redraw) && !input_.minimised()) present();
+        if (input_.minimised()) continue;
+        // A still screen is not drawn again: only a change of what shows, or of the window.
+        if (redraw || drawnState(runtime_.stage()) != drawn_) present();
     }
     return runtime_.exitCode();
 }
@@ -116,6 +131,7 @@ void DesktopApp::wait() {
 }
 
 void DesktopApp::present() {
+    drawn_ = drawnState(runtime_.stage());
     renderer_->drawFrame(runtime_.stage(), options_.background);
     SDL_RenderPresent(target_);
 }

@@ -15,6 +15,7 @@ class Runtime;
 namespace rt::sdl {
 
 class Renderer;
+struct Image;
 
 struct DesktopOptions {
     std::string title = "zelko";
@@ -32,9 +33,13 @@ public:
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
-    // Pumps the runtime and draws a frame after every frame it runs, sleeping in between until
-    // an event, a frame or a timer is due. Returns the exit code once the application asked to
-    // exit or the window was closed.
+    // The window's title and icon. The window shows once run() starts, so set them before.
+    void setTitle(const std::string& title);
+    void setIcon(const Image& icon);
+
+    // Pumps the runtime and draws a frame whenever what shows has changed (drawnState) or the
+    // window needs it, sleeping in between until an event, a frame or a timer is due. Returns
+    // the exit code once the application asked to exit or the window was closed.
     int run();
 
 private:
@@ -47,6 +52,7 @@ private:
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     DesktopInput input_;
+    uint64_t drawn_ = 0;  // drawnState of the frame drawn last
 };
 
 }  // namespace rt::sdl

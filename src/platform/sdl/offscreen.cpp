@@ -48,6 +48,14 @@ Image renderToImage(const DisplayObject& root, int width, int height, uint32_t b
     return img;
 }
 
+Image renderIcon(const DisplayObject& art, int pixels) {
+    // The letterbox fits the stage's width to the image's, so its top square fills the icon.
+    Image frame = renderToImage(art, pixels, pixels * 3 / 2);
+    frame.height = pixels;
+    frame.pixels.resize(static_cast<size_t>(pixels) * pixels);
+    return frame;
+}
+
 void renderToPng(const DisplayObject& root, int width, int height, const std::filesystem::path& path,
                  uint32_t background) {
     Surface s = renderSurface(root, width, height, background);

@@ -21,6 +21,8 @@ struct Image {
 // whatever TextMetrics are installed; install TtfTextMetrics first for layout that matches.
 // Throws std::runtime_error when the surface or renderer cannot be made.
 Image renderToImage(const DisplayObject& root, int width, int height, uint32_t background = 0xFFFFFF);
+// A window icon: the stage's top-left square (as wide as the stage) drawn at `pixels` square.
+Image renderIcon(const DisplayObject& art, int pixels);
 // The same frame saved as a PNG file; throws std::runtime_error naming the path on failure.
 void renderToPng(const DisplayObject& root, int width, int height, const std::filesystem::path& path,
                  uint32_t background = 0xFFFFFF);

@@ -13,7 +13,9 @@ double startFrame(const SoundData& d, double startMs) {
 }  // namespace
 
 Mixer::Mixer(int sampleRate, double edgeMs)
-    : rate_(sampleRate), edgeFrames_(static_cast<int>(std::lround(std::max(edgeMs, 0.0) * sampleRate / 1000))) {}
+    : rate_(sampleRate),
+      edgeFrames_(static_cast<int>(std::lround(std::max(edgeMs, 0.0) * sampleRate / 1000))),
+      release_(static_cast<float>(std::exp(-1000.0 / (kReleaseMs * sampleRate)))) {}
 
 Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, double startMs, int plays, float gain) {
     double from = startFrame(*data, startMs);
@@ -111,13 +113,30 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
     }
 }
 
+void Mixer::limit(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        float& l = acc_[2 * i];
+        float& r = acc_[2 * i + 1];
+        const float peak = std::max(std::fabs(l), std::fabs(r));
+        if (std::isfinite(peak)) envelope_ = std::max(envelope_ * release_, peak);
+        if (envelope_ > kCeiling) {
+            const float gain = kCeiling / envelope_;
+            l *= gain;
+            r *= gain;
+        }
+    }
+}
+
 void Mixer::render(int16_t* out, int frames) {
     acc_.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
     for (auto& v : voices_)
         if (!v.done) mix(v, acc_.data(), frames);
     std::erase_if(voices_, [](const Voice& v) { return v.released && v.done; });
+    limit(frames);
     for (size_t i = 0; i < acc_.size(); ++i) {
-        float x = std::clamp(acc_[i], -1.0f, 1.0f);
+        // The limiter keeps the sum within the ceiling; the clamp only guards against NaN
+        // and rounding.
+        float x = std::isnan(acc_[i]) ? 0.0f : std::clamp(acc_[i], -kCeiling, kCeiling);
         out[i] = static_cast<int16_t>(std::lrint(x * 32767.0f));
     }
 }

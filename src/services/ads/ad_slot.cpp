@@ -10,7 +10,7 @@
 namespace zelko {
 
 namespace {
-constexpr double kHiddenY = -2000;
+constexpr double kSlotHiddenY = -2000;
 constexpr double kParked = -1000;
 constexpr int32_t kFooterHeight = 100;
 constexpr int32_t kTallestVisible = 1160;
@@ -51,7 +51,7 @@ void AdSlot::show() {
 
 void AdSlot::hide() {
     if (view_)
-        view_->setViewport({static_cast<double>(adX), kHiddenY, static_cast<double>(adW), static_cast<double>(adH)});
+        view_->setViewport({static_cast<double>(adX), kSlotHiddenY, static_cast<double>(adW), static_cast<double>(adH)});
     notice("DISPLAY_NG");
 }
 

@@ -9,7 +9,7 @@
 namespace zelko {
 
 namespace {
-constexpr double kHiddenY = -2000;
+constexpr double kAppjishaHiddenY = -2000;
 constexpr double kPageWidth = 620;
 constexpr double kPageHeightOff = 120;
 // The holders' sizes in the artwork, which the pictures fill.
@@ -32,7 +32,7 @@ AppjishaOverlay::AppjishaOverlay(OverlayHost& host, rt::WebViewFactory views, co
                                  Picture header, const OverlaySettings& settings)
     : host_(host),
       clip_(rt::AssetLibrary::instance().createClip("Appjisha")),
-      page_(std::move(views), {kHiddenY, false}, settings.clickTrackerHost) {
+      page_(std::move(views), {kAppjishaHiddenY, false}, settings.clickTrackerHost) {
     const rt::Device& device = host_.device();
     VisibleSize visible = fitScreen(device);
     displayWidth = visible.width;

@@ -10,7 +10,7 @@
 namespace zelko {
 
 namespace {
-constexpr double kHiddenY = -1000;
+constexpr double kZengamenHiddenY = -1000;
 }  // namespace
 
 ZengamenOverlay::ZengamenOverlay(OverlayHost& host, rt::Timers& timers, rt::WebViewFactory views,
@@ -19,7 +19,7 @@ ZengamenOverlay::ZengamenOverlay(OverlayHost& host, rt::Timers& timers, rt::WebV
     : host_(host),
       timers_(timers),
       clip_(rt::AssetLibrary::instance().createClip("Zengamen")),
-      page_(std::move(views), {kHiddenY, true}, settings.clickTrackerHost) {
+      page_(std::move(views), {kZengamenHiddenY, true}, settings.clickTrackerHost) {
     const rt::Device& device = host_.device();
     VisibleSize visible = fitScreen(device);
     // Unlike the entry object's, this area is not capped at 1160.

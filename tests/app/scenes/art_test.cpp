@@ -6,6 +6,7 @@
 #include "app/scenes/title_scene.h"
 #include "platform/assets/asset_library.h"
 #include "platform/display/clip.h"
+#include "platform/sdl/offscreen.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ TEST(AppArt, EveryNameTheShellUsesResolves) {
         "TitleScene:_logo",      "TitleScene:titleMovie",  "TitleScene:policy_btn", "TitleScene:tap_start",
         "TitleScene:openning",   "Loading:_in",            "StandInGameScene:notice_txt",
         "TransparentHold",       "LayoutGuide",            "DimCover",
+        "AppIcon",               "BrowserNotice:notice_txt",
     };
     EXPECT_EQ(rt::AssetLibrary::instance().missing(refs), std::vector<std::string>{});
     for (const char* picture : {"wallHaikei", "wallClose", "wallHeaderJisha"})
@@ -27,6 +29,17 @@ TEST(AppArt, TheOpeningHasItsScriptedFramesAndWaitsAtBothPauses) {
     ASSERT_NE(opening, nullptr);
     // More frames than the second pause, so frame 61 waits for a tap before the opening ends.
     EXPECT_GT(opening->totalFrames(), zelko::TitleScene::kSecondPause);
+}
+
+// The window icon is the title's prison under the night sky, filling its square.
+TEST(AppArt, TheWindowIconShowsThePrisonUnderTheNightSky) {
+    const auto icon = rt::sdl::renderIcon(*rt::AssetLibrary::instance().createClip("AppIcon"), 64);
+    ASSERT_EQ(icon.width, 64);
+    ASSERT_EQ(icon.height, 64);
+    EXPECT_EQ(icon.at(0, 0), 0xFF1B2A3Au);     // the sky
+    EXPECT_EQ(icon.at(50, 13), 0xFFF4E9C8u);   // the moon
+    EXPECT_EQ(icon.at(11, 24), 0xFFE8C46Au);   // a lit tower window
+    EXPECT_EQ(icon.at(32, 63), 0xFF20262Eu);   // the gate at the bottom
 }
 
 TEST(AppArt, TheCurtainCoversTheLargestVisibleAreaFromItsPlace) {

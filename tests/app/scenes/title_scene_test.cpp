@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "platform/display/clip.h"
 #include "platform/runtime/headless_runtime.h"
 #include "platform/runtime/input.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/ttf_text_metrics.h"
 #include "platform/sound/sound_system.h"
 
 namespace zelko {
@@ -80,6 +84,14 @@ struct TitleTest : ::testing::Test, TitleHost, SoundHost {
         for (int i = 0; i < 200 && movie().currentFrame() != frame; ++i) runtime.stepFrames(1);
         ASSERT_EQ(movie().currentFrame(), frame);
     }
+    // Taps on at both pauses and plays to the opening's end.
+    void playThroughTheOpening() {
+        playTo(31);
+        tapOpening();
+        playTo(61);
+        tapOpening();
+        playTo(movie().totalFrames());
+    }
     bool recent(const char* effect) { return sound.soundMaster.sm.isRecent(effect); }
 };
 
@@ -125,6 +137,47 @@ TEST_F(TitleTest, TheOpeningsFrameScriptsPauseAndPlayEffects) {
     EXPECT_EQ(tutorial->runs, 1);  // once per title
 }
 
+// Relative luminance of an 0xAARRGGBB pixel, as the contrast rule of web accessibility has it.
+double luminance(uint32_t argb) {
+    auto lin = [](uint32_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin((argb >> 16) & 0xFF) + 0.7152 * lin((argb >> 8) & 0xFF) + 0.0722 * lin(argb & 0xFF);
+}
+
+// The prompt pulses over the gate's bars. At every frame of the pulse the cores of its
+// letters (the fifth of the pixels the text changes most) stand apart from what lies behind
+// them by a contrast of at least 4.5 to 1.
+TEST_F(TitleTest, ThePromptIsLegibleAtEveryPointOfItsPulse) {
+    rt::sdl::TtfTextMetrics::installJapanese();
+    title->_start();
+    playThroughTheOpening();
+    ASSERT_TRUE(prompt().visible);
+    auto* label = prompt().find("label_txt");
+    for (int f = 1; f <= prompt().totalFrames(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        prompt().gotoAndStop(f);
+        const auto with = rt::sdl::renderToImage(runtime.stage(), 640, 960);
+        label->visible = false;
+        const auto without = rt::sdl::renderToImage(runtime.stage(), 640, 960);
+        label->visible = true;
+        std::vector<std::pair<double, double>> changed;  // (change, contrast)
+        for (size_t i = 0; i < with.pixels.size(); ++i) {
+            if (with.pixels[i] == without.pixels[i]) continue;
+            const double a = luminance(with.pixels[i]), b = luminance(without.pixels[i]);
+            changed.emplace_back(std::fabs(a - b), (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+        ASSERT_GT(changed.size(), 1000u);
+        std::sort(changed.begin(), changed.end(), [](auto& x, auto& y) { return x.first > y.first; });
+        changed.resize(changed.size() / 5);
+        const double worst = std::min_element(changed.begin(), changed.end(), [](auto& x, auto& y) {
+                                 return x.second < y.second;
+                             })->second;
+        EXPECT_GE(worst, 4.5);
+    }
+}
+
 TEST_F(TitleTest, TwoTapsBetweenTwoFramesMoveOneFrame) {
     title->_start();
     playTo(5);
@@ -140,11 +193,7 @@ TEST_F(TitleTest, TwoTapsBetweenTwoFramesMoveOneFrame) {
 TEST_F(TitleTest, AnOpeningPastItsLastFrameIgnoresTapsAndATutorialNotDueIsNotRun) {
     tutorial->due = false;
     title->_start();
-    playTo(31);
-    tapOpening();
-    playTo(61);
-    tapOpening();
-    playTo(movie().totalFrames());
+    playThroughTheOpening();
     EXPECT_EQ(tutorial->runs, 0);
     EXPECT_FALSE(runtime.tap("title.openning"));  // hidden now
     EXPECT_EQ(movie().currentFrame(), movie().totalFrames());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "sound_fixture.h"
 
 namespace zelko {
@@ -42,7 +44,9 @@ TEST_P(Effects, TheSixthDistinctEffectCutsTheOldestAndARepeatCutsNothing) {
     EXPECT_TRUE(sounding("CloseSound"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spacing, Effects, ::testing::Values(10.0, 0.0));
+INSTANTIATE_TEST_SUITE_P(Spacing, Effects, ::testing::Values(10.0, 0.0), [](const auto& info) {
+    return std::string(info.param > 0 ? "TenMillisecondsApart" : "InTheSameMillisecond");
+});
 
 TEST_F(EffectPlayer, EndedEffectsStayRecentUntilStopped) {
     start();

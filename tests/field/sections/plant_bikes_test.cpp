@@ -51,7 +51,7 @@ TEST_F(PlantBikes, StartsAndStopsByTheSeatsBike) {
         EXPECT_TRUE(lit(row.group));
         EXPECT_EQ(plant().movingBikes(row.group), 1);
         for (int32_t g = 1; g <= 4; ++g)
-            if (g != row.group) EXPECT_FALSE(plant().light(g).visible) << g;
+            if (g != row.group) { EXPECT_FALSE(plant().light(g).visible) << g; }
         f->runtime.stepFrames(3);
         const int at = b->currentFrame();
         EXPECT_GT(at, 1);

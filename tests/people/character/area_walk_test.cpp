@@ -219,7 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{1, 10, 30, 2, "sewing"}, ScheduleCase{1, 10, 30, 3, "factory"},
                       ScheduleCase{1, 12, 0, 1, "bath"}, ScheduleCase{1, 15, 0, 1, "electro"},
                       ScheduleCase{1, 16, 30, 1, "ground"}, ScheduleCase{2, 8, 0, 1, "bath"},
-                      ScheduleCase{3, 8, 0, 2, "sewing"}, ScheduleCase{1, 9, 0, 1, ""}));
+                      ScheduleCase{3, 8, 0, 2, "sewing"}, ScheduleCase{1, 9, 0, 1, ""}),
+    [](const auto& info) {
+        const ScheduleCase& c = info.param;
+        const std::string to = *c.destination ? c.destination : "Nowhere";
+        return "Group" + std::to_string(c.group) + "At" + std::to_string(c.hour * 100 + c.minute) + "Work" +
+               std::to_string(c.dailyWork) + "To_" + to;
+    });
 
 TEST(CharacterSchedule, TheFinishTimeIsTakenAtTheFirstHalfHour) {
     CharacterFixture f;

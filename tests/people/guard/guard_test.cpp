@@ -61,7 +61,7 @@ TEST(Guard, TheCharacterEachPrisonerFollows) {
         Human* front = g.getMyFrontCharactor(c.frontIndex);
         if (!c.name) EXPECT_EQ(front, nullptr);
         else ASSERT_NE(front, nullptr) << c.frontIndex;
-        if (c.name && front) EXPECT_EQ(front->getName(), c.name);
+        if (c.name && front) { EXPECT_EQ(front->getName(), c.name); }
     }
 }
 

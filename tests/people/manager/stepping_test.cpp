@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(People, SteppingRotation,
                          ::testing::Values(Rotation{1, {1, 1}}, Rotation{21, {21, 21}}, Rotation{22, {21, 1, 21, 1}},
                                            Rotation{23, {21, 2, 21, 2}}, Rotation{43, {21, 21, 1, 21}},
                                            Rotation{55, {21, 21, 13, 21, 21, 13}}),
-                         [](const auto& info) { return std::to_string(info.param.people); });
+                         [](const auto& info) { return std::to_string(info.param.people) + "People"; });
 
 TEST(PeopleManagerStepping, TheSecondPassOf23StepsTheLastTwo) {
     ManagerFixture f;

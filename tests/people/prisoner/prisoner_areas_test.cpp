@@ -111,7 +111,7 @@ TEST(PrisonerAreas, TheWanderWalksToADrawnCellOnlyWhenItIsWalkable) {
         f.draws({ScriptedRandom::forInt(c.dx, 1, 5), ScriptedRandom::forInt(c.dy, 1, 4), 0.5});
         p->move_next_loop();
         EXPECT_EQ(p->isMoving(), c.walks) << c.dx << "," << c.dy;
-        if (c.walks) EXPECT_EQ(f.goal(*p), (CellPoint{10 + c.dx, 8 + c.dy}));
+        if (c.walks) { EXPECT_EQ(f.goal(*p), (CellPoint{10 + c.dx, 8 + c.dy})); }
     }
 }
 

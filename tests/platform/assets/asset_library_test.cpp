@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +81,41 @@ TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
     }
     rt::AssetLibrary empty(root);
     EXPECT_THROW(empty.text("NoTable"), rt::AssetError);
+    fs::remove_all(root);
+}
+
+// A program checks its asset folder first, so a wrong one is one line that says what to set.
+TEST(AssetLibrary, AFolderWithoutBuiltAssetsIsNamedWithWhatItLacks) {
+    fs::path root = fs::temp_directory_path() / ("zelko_asset_folder_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto error = [&] {
+        try {
+            rt::AssetLibrary(root).requireBuilt();
+        } catch (const rt::AssetError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    ::unsetenv("ZELKO_ASSETS");
+    std::string missing = error();
+    EXPECT_NE(missing.find(root.string() + " lacks clips/*.json, texts/*.txt, sounds/*.wav"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("ZELKO_ASSETS"), std::string::npos) << missing;
+
+    fs::create_directories(root / "clips" / "app");
+    std::ofstream(root / "clips" / "app" / "title.json") << "{}";
+    fs::create_directories(root / "texts");
+    std::ofstream(root / "texts" / "kaihouMasta.txt") << "1";
+    ::setenv("ZELKO_ASSETS", root.c_str(), 1);
+    std::string partial = error();
+    EXPECT_NE(partial.find("ZELKO_ASSETS names " + root.string() + ", which lacks sounds/*.wav"), std::string::npos)
+        << partial;
+    EXPECT_NE(partial.find("build/assets"), std::string::npos) << partial;
+
+    fs::create_directories(root / "sounds");
+    std::ofstream(root / "sounds" / "ClickSound.wav") << "RIFF";
+    EXPECT_EQ(error(), "");
+    ::unsetenv("ZELKO_ASSETS");
+    EXPECT_NO_THROW(rt::AssetLibrary::instance().requireBuilt());  // the build's own folder
     fs::remove_all(root);
 }
 

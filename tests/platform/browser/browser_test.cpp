@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -46,6 +52,45 @@ TEST_F(RecordingOpener, OnlyWebAddressesReachTheOpener) {
 TEST_F(RecordingOpener, AFailingOpenerIsReportedAsFailure) {
     rt::setUrlOpener([](const std::string&) { return false; });
     EXPECT_FALSE(rt::openUrl("http://example.invalid/"));
+}
+
+TEST_F(RecordingOpener, AnOpenerThatFailsAtOnceIsReportedToTheHandler) {
+    std::vector<std::string> failed;
+    rt::setOpenFailureHandler([&](const std::string& u) { failed.push_back(u); });
+    rt::setUrlOpener([](const std::string&) { return false; });
+    rt::openUrl("http://example.invalid/a");
+    rt::openUrl("file:///etc/passwd");  // refused: no browser was asked
+    EXPECT_EQ(failed, std::vector<std::string>{"http://example.invalid/a"});
+    rt::setOpenFailureHandler({});
+}
+
+// The default opener starts xdg-open, which ends with a failure status when it finds no
+// browser; a stand-in on PATH plays it here.
+TEST(DefaultOpener, AnXdgOpenThatEndsWithAFailureIsReportedOnceItEnds) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zelko_xdg_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    std::vector<std::string> failed;
+    rt::setOpenFailureHandler([&](const std::string& u) { failed.push_back(u); });
+    auto openWith = [&](int status, const std::string& url) {
+        std::ofstream(dir / "xdg-open") << "#!/bin/sh\nexit " << status << "\n";
+        fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+        EXPECT_TRUE(rt::openUrl(url));
+        for (int i = 0; i < 500 && rt::openersRunning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            rt::pollOpeners();
+        }
+        EXPECT_FALSE(rt::openersRunning());
+    };
+    openWith(0, "http://example.invalid/shown");
+    EXPECT_TRUE(failed.empty());
+    openWith(3, "http://example.invalid/no-browser");
+    EXPECT_EQ(failed, std::vector<std::string>{"http://example.invalid/no-browser"});
+    rt::setOpenFailureHandler({});
+    ::setenv("PATH", path.c_str(), 1);
+    fs::remove_all(dir);
 }
 
 // The argument vector reaches the program as it stands: no shell splits or expands it.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace rt {
@@ -19,26 +22,61 @@ std::shared_ptr<const SoundData> constant(float value, int frames, int rate = 44
 // Without the start's rise and the release's fall, sums and gains are exact from the first frame.
 constexpr double kNoEdges = 0;
 
-TEST(Mixer, OverlappingLoudVoicesClipInsteadOfWrapping) {
+std::shared_ptr<const SoundData> sine(double hz, float amplitude, int frames, int channels = 1) {
+    auto d = std::make_shared<SoundData>();
+    d->channels = channels;
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            d->samples.push_back(amplitude * static_cast<float>(std::sin(2 * 3.14159265358979 * hz * i / 44100)));
+    return d;
+}
+
+int peakOf(const std::vector<int16_t>& out) {
+    int peak = 0;
+    for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+TEST(Mixer, QuietSumsPassUnchangedAndLoudOnesStayAtTheCeiling) {
+    const int ceiling = static_cast<int>(std::lrint(Mixer::kCeiling * 32767));
     Mixer mixer(44100, kNoEdges);
     mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
     mixer.start(constant(0.8f, 256), 0, 1, 1.0f);
     mixer.start(constant(-0.9f, 256, 44100, 2), 0, 1, 2.5f);  // alone would be -2.25
     std::vector<int16_t> out(2 * 64);
     mixer.render(out.data(), 64);
-    // 0.8 + 0.8 - 2.25 = -0.65: no clip on the sum, only on the result.
+    // 0.8 + 0.8 - 2.25 = -0.65: the sum counts, not its parts.
     EXPECT_NEAR(out[0], -0.65 * 32767, 2);
 
     Mixer loud(44100, kNoEdges);
-    loud.start(constant(0.8f, 256), 0, 1, 1.0f);
-    loud.start(constant(0.8f, 256), 0, 1, 1.0f);
+    loud.start(constant(0.8f, 256), 0, 1, 1.5f);
+    loud.start(constant(0.2f, 44100), 0, 1, 1.0f);
     loud.render(out.data(), 64);
-    for (int16_t s : out) EXPECT_EQ(s, 32767);
+    for (int16_t s : out) EXPECT_NEAR(s, ceiling, 1);  // 1.4 turned down, not clipped
+    // Once the loud part ends, the rest comes back to its own level over the release.
+    std::vector<int16_t> after(2 * 13230);
+    loud.render(after.data(), 193);
+    EXPECT_LT(after[2 * 192], 0.15 * 32767);
+    loud.render(after.data(), 13230);
+    EXPECT_NEAR(after.back(), 0.2 * 32767, 2);
+}
 
-    Mixer low(44100, kNoEdges);
-    low.start(constant(-0.7f, 256), 0, 1, 2.0f);
-    low.render(out.data(), 64);
-    for (int16_t s : out) EXPECT_EQ(s, -32767);
+// The loudest the game can get: a full-scale music and five effects (as many as the player lets
+// sound at once) at the registered gains of the loudest effects, all starting together and
+// again a little later.
+TEST(Mixer, AMusicAndFiveLoudEffectsAtOnceNeverReachFullScale) {
+    Mixer mixer;  // with its edges, as the device runs it
+    mixer.start(sine(220, 1.0f, 88200, 2), 0, 1, 1.0f);
+    const float gains[] = {2.0f, 2.0f, 1.5f, 2.5f, 1.0f};
+    for (int i = 0; i < 5; ++i) mixer.start(sine(330 + 110 * i, 0.95f, 22050), 0, 1, gains[i]);
+    std::vector<int16_t> out(2 * 44100);
+    mixer.render(out.data(), 22050);
+    for (int i = 0; i < 5; ++i) mixer.start(sine(990 - 110 * i, 0.95f, 8820), 0, 1, gains[i]);
+    mixer.render(out.data() + 2 * 22050, 22050);
+    const int peak = peakOf(out);
+    EXPECT_LT(peak, 32767);
+    EXPECT_LE(peak, std::lrint(Mixer::kCeiling * 32767) + 1);
+    EXPECT_GT(peak, 0.8 * Mixer::kCeiling * 32767);  // turned down, not silenced
 }
 
 TEST(Mixer, GainAboveOneScalesTheSignal) {

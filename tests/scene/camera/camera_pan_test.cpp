@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "camera_fixture.h"
@@ -15,16 +16,16 @@ struct PanTest : CameraTest {
     void SetUp() override { build(1120, 1500, -400, -300); }
 };
 
-struct StepCase {
+struct TenPointCase {
     double dx, dy;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << "(" << c.dx << ", " << c.dy << ")"; }
+void PrintTo(const TenPointCase& c, std::ostream* os) { *os << "(" << c.dx << ", " << c.dy << ")"; }
 
 
-struct TenPointStep : PanTest, ::testing::WithParamInterface<StepCase> {};
+struct TenPointStep : PanTest, ::testing::WithParamInterface<TenPointCase> {};
 
 TEST_P(TenPointStep, AMoveCountsOnceTheFingerIsTenPointsAway) {
-    const StepCase c = GetParam();
+    const TenPointCase c = GetParam();
     runtime.pressAt({300, 400});
     runtime.moveTo({300 + c.dx, 400 + c.dy});
     frames();
@@ -34,8 +35,14 @@ TEST_P(TenPointStep, AMoveCountsOnceTheFingerIsTenPointsAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, TenPointStep,
-                         ::testing::Values(StepCase{9, 0}, StepCase{0, -9}, StepCase{6, 7}, StepCase{10, 0},
-                                           StepCase{0, -10}, StepCase{6, 8}, StepCase{-25, 40}));
+                         ::testing::Values(TenPointCase{9, 0}, TenPointCase{0, -9}, TenPointCase{6, 7}, TenPointCase{10, 0},
+                                           TenPointCase{0, -10}, TenPointCase{6, 8}, TenPointCase{-25, 40}),
+                         [](const auto& info) {
+                             auto n = [](double v) {
+                                 return (v < 0 ? "Minus" : "") + std::to_string(std::lround(std::fabs(v)));
+                             };
+                             return "X" + n(info.param.dx) + "Y" + n(info.param.dy);
+                         });
 
 TEST_F(PanTest, StepsAreMeasuredFromTheLastTakenPosition) {
     runtime.pressAt({300, 400});

@@ -36,20 +36,20 @@ struct PinchTest : CameraTest {
     }
 };
 
-struct StepCase {
+struct PinchCase {
     const char* name;
     std::vector<double> changes;  // of the finger distance, one per frame
     double scale;
 };
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PinchCase& c, std::ostream* os) { *os << c.name; }
 
 
-struct PinchStep : PinchTest, ::testing::WithParamInterface<StepCase> {};
+struct PinchStep : PinchTest, ::testing::WithParamInterface<PinchCase> {};
 
 // Fingers 200 points apart about the centre; the second finger moves, the first stays. The
 // first sample only takes the distance as its base.
 TEST_P(PinchStep, ScalesByOnePlusTheChangeOverTwoHundredAboutTheStartMidpoint) {
-    const StepCase& c = GetParam();
+    const PinchCase& c = GetParam();
     const rt::Point own = field->globalToLocal(centre);
     runtime.pressAt({220, 480}, 1);
     runtime.pressAt({420, 480}, 2);
@@ -70,11 +70,11 @@ TEST_P(PinchStep, ScalesByOnePlusTheChangeOverTwoHundredAboutTheStartMidpoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PinchStep,
-                         ::testing::Values(StepCase{"SpreadForty", {40}, 1.2}, StepCase{"CloseForty", {-40}, 0.8},
-                                           StepCase{"TwoIsDropped", {2}, 1}, StepCase{"MinusTwoIsDropped", {-2}, 1},
-                                           StepCase{"SmallStepsDoNotAddUp", {2, 2, 2}, 1},
-                                           StepCase{"ThreeScales", {3}, 1.015},
-                                           StepCase{"TwoSpreads", {40, 40}, 1.44}),
+                         ::testing::Values(PinchCase{"SpreadForty", {40}, 1.2}, PinchCase{"CloseForty", {-40}, 0.8},
+                                           PinchCase{"TwoIsDropped", {2}, 1}, PinchCase{"MinusTwoIsDropped", {-2}, 1},
+                                           PinchCase{"SmallStepsDoNotAddUp", {2, 2, 2}, 1},
+                                           PinchCase{"ThreeScales", {3}, 1.015},
+                                           PinchCase{"TwoSpreads", {40, 40}, 1.44}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BackCase {

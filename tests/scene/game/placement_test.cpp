@@ -9,7 +9,7 @@ namespace {
 using zelko::placementOrder;
 using Kinds = std::vector<int32_t>;
 
-struct Case {
+struct PlacementCase {
     const char* name;
     Kinds held;  // by kind, from kind 1
     int32_t limit;
@@ -17,7 +17,7 @@ struct Case {
 };
 
 TEST(Placement, PassesVisitTheKindsInOrderUntilTheTotalOrTheLimit) {
-    const std::vector<Case> cases = {
+    const std::vector<PlacementCase> cases = {
         {"three passes", {3, 1, 0, 0, 2}, 40, {1, 2, 5, 1, 5, 1}},
         {"guards over the limit", {0, 16, 1, 0, 0, 0}, 15, {2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
         {"none held", {0, 0, 0}, 40, {}},

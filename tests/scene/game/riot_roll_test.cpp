@@ -11,14 +11,14 @@ namespace {
 
 using zelko::testing::ScriptedRandom;
 
-struct Case {
+struct RiotRollCase {
     const char* name;
     int32_t chance, days, draw;  // draw: the 1..100 number
     bool planned;
 };
 
 TEST(RiotRoll, TheDrawDecidesFromTheThirdDayAndAboveAChanceOfTwo) {
-    const std::vector<Case> cases = {
+    const std::vector<RiotRollCase> cases = {
         {"day 1", 90, 1, 1, false},        {"day 2", 90, 2, 1, false},
         {"day 3, draw at the chance", 30, 3, 30, true},
         {"day 3, draw above", 30, 3, 31, false},

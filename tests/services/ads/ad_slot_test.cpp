@@ -11,7 +11,7 @@
 namespace zelko::testing {
 namespace {
 
-const std::string kPage = "http://app.example/ad/zelko/zelko_600_500.php?app_id=86&v_no=1.3.0&width=300";
+const std::string kSlotPage = "http://app.example/ad/zelko/zelko_600_500.php?app_id=86&v_no=1.3.0&width=300";
 const rt::WebViewport kShown{10, 20, 300, 250};
 const rt::WebViewport kHidden{10, -2000, 300, 250};
 
@@ -21,7 +21,7 @@ struct AdSlotTest : ::testing::Test, WebPageFixture {
     std::vector<std::string> notices;
 
     AdSlot& create() {
-        slot = std::make_unique<AdSlot>(host, runtime.timers(), runtime.clock(), views.factory(), kPage);
+        slot = std::make_unique<AdSlot>(host, runtime.timers(), runtime.clock(), views.factory(), kSlotPage);
         slot->onNotice = [this](const std::string& n) { notices.push_back(n); };
         return *slot;
     }
@@ -39,7 +39,7 @@ struct AdSlotTest : ::testing::Test, WebPageFixture {
 TEST_F(AdSlotTest, TheAddressCarriesTheDeviceQueryAndEachLoadAFreshXram) {
     host.size = {1080, 1920, 640, 960, 640, 1137};
     create();
-    EXPECT_EQ(slot->adUrl(), kPage + "&c_h=1920&c_w=1080&s_h=960&s_w=640&d_h=1137&d_w=640&airVer=3");
+    EXPECT_EQ(slot->adUrl(), kSlotPage + "&c_h=1920&c_w=1080&s_h=960&s_w=640&d_h=1137&d_w=640&airVer=3");
     EXPECT_EQ(view().viewport(), (rt::WebViewport{-1000, -1000, 0, 0})) << "a new view is parked";
     EXPECT_TRUE(view().attached());
     EXPECT_TRUE(view().loads.empty()) << "nothing loads before it is laid or started";

@@ -11,7 +11,7 @@ namespace zelko::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
-const rt::WebViewport kPage{80, 300, 480, 400};
+const rt::WebViewport kAdViewport{80, 300, 480, 400};
 
 struct ZengamenTest : ::testing::Test, OverlayFixture {
     std::unique_ptr<ZengamenOverlay> overlay;
@@ -61,7 +61,7 @@ TEST_F(ZengamenTest, APageWithinThreeSecondsShowsTheFrameAndTheTimeLimitDoesNoth
     EXPECT_TRUE(visible("ad_waku.close_btn"));
     EXPECT_FALSE(visible("loading"));
     EXPECT_EQ(overlay->stat, 2);
-    EXPECT_EQ(view().viewport(), kPage);
+    EXPECT_EQ(view().viewport(), kAdViewport);
     EXPECT_TRUE(view().attached());
     EXPECT_EQ(host.calls, Calls{"ok"});
     runtime.advanceMs(5000);

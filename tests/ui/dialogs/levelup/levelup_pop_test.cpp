@@ -143,7 +143,7 @@ TEST_F(LevelupTest, TheSlotBoxShowsOnlyWhenTheSlotCountChanged) {
         ASSERT_EQ(now->getSlot() != before->getSlot(), c.shown) << c.level;
         open(c.level);
         EXPECT_EQ(shown("_dialog.slotMC"), c.shown) << c.level;
-        if (c.shown) EXPECT_EQ(text("slotMC.num_txt"), std::to_string(now->getSlot()));
+        if (c.shown) { EXPECT_EQ(text("slotMC.num_txt"), std::to_string(now->getSlot())); }
         dialog->shutdown();
     }
 }

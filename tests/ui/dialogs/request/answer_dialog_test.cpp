@@ -86,7 +86,7 @@ TEST_P(AnswerYes, YesNeedsTheMoneyForTheCost) {
     EXPECT_EQ(heard("cancelSound"), !c.accepted);
     EXPECT_EQ(dialog->visible, !c.accepted);
     EXPECT_EQ(log.calls, c.accepted ? Calls{"scene.simpleMissionYes"} : Calls{});
-    if (c.accepted) EXPECT_EQ(host->request, r);
+    if (c.accepted) { EXPECT_EQ(host->request, r); }
     EXPECT_EQ(main->_save->money(), c.money) << "the scene pays";
 }
 
