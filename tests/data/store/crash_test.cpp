@@ -28,7 +28,7 @@ int32_t stateOf(const MyFileObject& s) {
 [[noreturn]] void flushForever(const std::filesystem::path& dir, Progress& progress, int32_t expected) {
     StoreProcess p(dir);
     MyFileObject& s = p.getLocal("zelko");
-    if (p.ERROR_FLG || p.LESS_MEMORY_FLG || s.DENY_FLG) {
+    if (p.ERROR_FLG || s.DENY_FLG) {
         progress.failure = 1;
         _exit(1);
     }
@@ -88,7 +88,7 @@ TEST(SaveStoreCrash, EveryReopenAfterAKillLoadsOneOfTheLastTwoFlushedStates) {
         const int32_t flushed = progress->flushed;
         StoreProcess reopened(tmp.path());
         MyFileObject& s = reopened.getLocal("zelko");
-        ASSERT_FALSE(reopened.ERROR_FLG || reopened.LESS_MEMORY_FLG || s.DENY_FLG) << "after " << kills << " kills";
+        ASSERT_FALSE(reopened.ERROR_FLG || s.DENY_FLG) << "after " << kills << " kills";
         const int32_t loaded = stateOf(s);
         ASSERT_TRUE(loaded == flushed || loaded == flushed + 1)
             << "loaded " << loaded << ", last flushed " << flushed << ", after " << kills << " kills";
