@@ -25,17 +25,17 @@ std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
-fs::path defaultRoot() {
-    if (const char* env = std::getenv("ZELKO_ASSETS"); env && *env) return env;
+}  // namespace
+
+std::filesystem::path defaultAssetRoot() {
+    if (const char* env = std::getenv("ZELKO_ASSETS"); env && *env) return fs::absolute(env);
     return ZELKO_ASSET_ROOT;
 }
-
-}  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)) {}
 
 AssetLibrary& AssetLibrary::instance() {
-    static AssetLibrary lib(defaultRoot());
+    static AssetLibrary lib(defaultAssetRoot());
     return lib;
 }
 

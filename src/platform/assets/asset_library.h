@@ -61,4 +61,7 @@ private:
     mutable std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> bitmaps_;
 };
 
+// The build's asset folder, or $ZELKO_ASSETS (made absolute) when set.
+std::filesystem::path defaultAssetRoot();
+
 }  // namespace rt

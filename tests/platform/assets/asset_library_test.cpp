@@ -7,6 +7,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
     rt::AssetLibrary empty(root);
     EXPECT_THROW(empty.text("NoTable"), rt::AssetError);
     fs::remove_all(root);
+}
+
+TEST(AssetLibrary, ARelativeAssetFolderFromTheEnvironmentIsMadeAbsolute) {
+    zelko::testing::ScopedEnv env("ZELKO_ASSETS", "built/assets");
+    EXPECT_EQ(rt::defaultAssetRoot(), fs::current_path() / "built/assets");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Relative store and temporary folders are taken from the working folder: a run never falls
+# back on the player's own store under $HOME.
+#   relative_paths.sh ZELKO_HEADLESS
+set -euo pipefail
+headless="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+mkdir home tmp
+export HOME="$work/home"
+unset XDG_DATA_HOME
+
+"$headless" "$here/launch.txt" --data data --quiet
+test -f "$work/data/zelko/zelko_prim"
+TMPDIR=tmp "$headless" "$here/launch.txt" --quiet
+ls "$work"/tmp/zelko-headless-*/zelko/zelko_prim > /dev/null
+test ! -e "$HOME/.local/share/zelko"
