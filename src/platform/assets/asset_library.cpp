@@ -87,9 +87,11 @@ std::vector<std::string> AssetLibrary::clipNames() const {
 
 std::shared_ptr<Clip> AssetLibrary::createClip(std::string_view linkage) const {
     static thread_local int depth = 0;
+    static thread_local size_t made = 0;  // objects of the outermost call so far
     const ClipDef& def = clipDef(linkage);
     if (def.isBitmap) throw AssetError(def.file + ": symbol " + def.linkage + " is a bitmap, not a clip");
     if (depth > 32) throw AssetError(def.file + ": symbol " + def.linkage + " nests itself");
+    if (depth == 0) made = 0;
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }
@@ -97,6 +99,11 @@ std::shared_ptr<Clip> AssetLibrary::createClip(std::string_view linkage) const {
 
     std::vector<std::shared_ptr<DisplayObject>> instances;
     for (const auto& c : def.children) {
+        // A few symbols that nest each other many ways over can describe more objects than any
+        // memory holds.
+        if (++made > kMaxClipObjects)
+            throw AssetError(def.file + ": symbol " + def.linkage + " makes more than " + std::to_string(kMaxClipObjects) +
+                             " display objects");
         std::shared_ptr<DisplayObject> o;
         switch (c.kind) {
             case ChildDef::Kind::Shape: {

@@ -33,7 +33,11 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-    // A new instance of a clip symbol, with its children built and named.
+    // The most display objects one instance may make, its nested clips' included.
+    static constexpr size_t kMaxClipObjects = 100'000;
+
+    // A new instance of a clip symbol, with its children built and named. An AssetError when
+    // the symbol nests itself or makes more than kMaxClipObjects objects.
     std::shared_ptr<Clip> createClip(std::string_view linkage) const;
     bool hasClip(std::string_view linkage) const;
     std::vector<std::string> clipNames() const;
