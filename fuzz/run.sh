@@ -11,6 +11,10 @@ build="${ZELKO_FUZZ_DIR:-$root/build-fuzz}"
 targets=("$@")
 ((${#targets[@]})) || targets=(value_decoder table_parser clip_loader markup_parser url_variables scenario_parser)
 
+if ! command -v clang++ > /dev/null; then
+  echo "fuzz/run.sh needs clang and libclang-rt-dev (./test --sanitize installs them)." >&2
+  exit 1
+fi
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELKO_FUZZ=ON
 fi

@@ -9,8 +9,13 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-ipafont-gothic
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  clang libclang-rt-dev
 )
+# ZELKO_SANITIZE=1 (./test --sanitize): clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+configure=()
+if [ -n "${ZELKO_SANITIZE:-}" ]; then
+  packages+=(clang libclang-rt-dev)
+  configure=(-DZELKO_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,9 +29,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# ZELKO_SANITIZE=1 (./test --sanitize): clang with AddressSanitizer and UndefinedBehaviorSanitizer.
-configure=()
-[ -z "${ZELKO_SANITIZE:-}" ] || configure=(-DZELKO_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKO_BUILD_TYPE:-RelWithDebInfo}" "${configure[@]}"
 fi
