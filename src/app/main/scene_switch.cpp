@@ -101,6 +101,7 @@ bool Main::_initStart() {
 }
 
 bool Main::_sceneStart() {
+    videoRewards->inter_check_flg = 1;
     if (titleScene) {
         if (storedInt("pushFlg") == 0) localPushInit();
         else if (infoDialogFlg == 0) ad_zengamen->_start();

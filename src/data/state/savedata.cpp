@@ -399,7 +399,8 @@ std::shared_ptr<FieldSaveData> SAVEDATA::loadFieldData(int32_t field) {
             slot->setLevel(0);
         } else {
             slot->setClass(cls->isText() ? cls->asText() : std::string());
-            slot->setLevel(storedInt(entry->asArray().at(2)));
+            // A damaged negative level reads as the lowest rank the records know.
+            slot->setLevel(std::max(storedInt(entry->asArray().at(2)), 0));
         }
         slot->setSlotNo(static_cast<int32_t>(i));
         slots.push_back(std::move(slot));

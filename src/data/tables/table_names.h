@@ -8,7 +8,7 @@ namespace zelko {
 inline constexpr std::array<std::string_view, 48> kTableNames = {
     "jailMasta",        "toiletMasta",      "studyMasta",       "sirabeMasta",
     "gorakuMasta",      "menkaiMasta",      "kanshuMasta",      "medicalMasta",
-    "laundryWorkMasta", "sewingWorkMasta",  "factoryWorkMasta", "groundMasta",
+    "laundrySpecMasta", "sewingSpecMasta",  "factorySpecMasta", "groundMasta",
     "bathMasta",        "electroMasta",     "lunchMasta",       "shujinMasta1",
     "shujinMasta2",     "shujinMasta3",     "shujinMasta4",     "shujinMasta5",
     "shujinMasta6",     "shujinMasta7",     "shujinMasta8",     "shujinMasta9",

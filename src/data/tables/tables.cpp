@@ -65,9 +65,9 @@ const TableRow* Tables::getElectroMasta(int32_t rank) { return fromOne("electroM
 const TableRow* Tables::getLunchMasta(int32_t rank) { return fromOne("lunchMasta", rank); }
 
 const TableRow* Tables::getFoodMasta(int32_t no) { return clamped("foodMasta", no); }
-const TableRow* Tables::getLaundryMasta(int32_t rank) { return clamped("laundryWorkMasta", rank); }
-const TableRow* Tables::getSewingMasta(int32_t rank) { return clamped("sewingWorkMasta", rank); }
-const TableRow* Tables::getFactoryMasta(int32_t rank) { return clamped("factoryWorkMasta", rank); }
+const TableRow* Tables::getLaundryMasta(int32_t rank) { return clamped("laundrySpecMasta", rank); }
+const TableRow* Tables::getSewingMasta(int32_t rank) { return clamped("sewingSpecMasta", rank); }
+const TableRow* Tables::getFactoryMasta(int32_t rank) { return clamped("factorySpecMasta", rank); }
 
 const TableRow* Tables::getKaihouMasta(int32_t lv) {
     const Table& t = table("kaihouMasta");

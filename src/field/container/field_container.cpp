@@ -174,8 +174,12 @@ void FieldContainer::_remove() {
     press_.remove();
     facilityTaps_.clear();
     minute_.remove();
-    for (auto& coin : coins)
-        if (coin) coin->_remove();
+    for (auto& coin : coins) {
+        if (!coin) continue;
+        coinContainer_->removeChild(coin.get());
+        coin->_remove();
+        coin.reset();
+    }
     endTimer(st_food_id);
     endTimer(null_food_id);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -19,11 +20,14 @@ inline constexpr int32_t SECTION_HEIGHT = SECTION_ROWS * CELL_SIZE;          // 
 
 // The cell that holds coordinate p (points from the field's or a section's origin), on one
 // axis: ceil(p / 30) - 1, so a point on a cell's left or top edge belongs to the cell before
-// it. Never below -1: 0, negative coordinates and NaN all give -1.
+// it: 0 gives -1 and -45 gives -2. A coordinate that is not a number gives -1, off the field.
 inline int32_t cellOf(double p) {
-    if (!(p > 0)) return -1;
+    if (std::isnan(p)) return -1;
     return rt::toInt32(std::ceil(p / CELL_SIZE) - 1);
 }
+
+// The cell under a character on one axis: as cellOf, but never below -1.
+inline int32_t cellUnder(double p) { return std::max(cellOf(p), -1); }
 
 // The centre of cell c on one axis, in points: 30c + 15.
 inline double cellCentre(int32_t c) { return static_cast<double>(c) * CELL_SIZE + CELL_SIZE / 2.0; }

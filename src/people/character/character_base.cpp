@@ -100,7 +100,7 @@ void CharacterBase<Kind>::notifyQuickMode(bool isHighSpeed) {
 
 template <class Kind>
 CellPoint CharacterBase<Kind>::getMyPosition() const {
-    return {field_geometry::cellOf(this->x), field_geometry::cellOf(this->y)};
+    return {field_geometry::cellUnder(this->x), field_geometry::cellUnder(this->y)};
 }
 
 template <class Kind>

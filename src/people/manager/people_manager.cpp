@@ -145,7 +145,7 @@ void PeopleManager::stepPass() {
 }
 
 CellPoint PeopleManager::getMyPosition(const rt::DisplayObject& tg) const {
-    return {field_geometry::cellOf(tg.x), field_geometry::cellOf(tg.y)};
+    return {field_geometry::cellUnder(tg.x), field_geometry::cellUnder(tg.y)};
 }
 
 FieldTemplete* PeopleManager::globalToField(int32_t cell_x, int32_t cell_y) const {
@@ -212,6 +212,7 @@ void PeopleManager::toBoudouEnd() {
 }
 
 void PeopleManager::quickModeUpdate(bool quickStatus) {
+    quickFlg_ = quickStatus;
     for (Human* p : std::vector<Human*>(people())) p->notifyQuickMode(quickStatus);
 }
 

@@ -90,6 +90,7 @@ public:
     void toBoudouEnd() override;
     void updatePause(bool pauseFlg) override { pauseFlg_ = pauseFlg; }
     void quickModeUpdate(bool quickStatus) override;
+    bool isQuickMode() const { return quickFlg_; }
     // The day's work is read from the field, which keeps the plan.
     void orderUpdate(GameScene&) override {}
 
@@ -162,6 +163,7 @@ private:
     std::size_t reIdx = 0;
     bool loopBreakFlg = false;
     bool pauseFlg_ = false;
+    bool quickFlg_ = false;
 };
 
 }  // namespace zelko

@@ -165,7 +165,6 @@ void MultiDraggable::start(const rt::TouchEvent& e) {
     _downMatrix = _target->localMatrix();
     pts = {touchAt(0), touchAt(1), std::nullopt, std::nullopt};
     lx = ly = 0;
-    lxValid = false;
     if (_downQueue.size() >= 2) lastDistUpdateFlg = true;
 
     momentX.clear();
@@ -198,8 +197,8 @@ void MultiDraggable::update(const rt::TouchEvent& e) {
     }
 }
 
-void MultiDraggable::end(const rt::TouchEvent& e) {
-    if (!holds(e.touchId)) return;
+// Any release while a gesture is held ends the whole gesture, whichever touch it was.
+void MultiDraggable::end(const rt::TouchEvent&) {
     if (_downQueue.size() >= 2) {
         mouseLocus.clear();
         locusUpdate = false;
@@ -258,13 +257,13 @@ void MultiDraggable::_touchShori(const MatrixHelper::Points& p) {
         return;
     }
     MatrixHelper::setMatrix(*_target, *slide * _downMatrix);
-    if (lxValid) {
+    // So a drag along one axis records no displacement and gives no flick.
+    if (lx != 0 && ly != 0) {
         frame_moment_x = slide->tx - lx;
         frame_moment_y = slide->ty - ly;
     }
     lx = slide->tx;
     ly = slide->ty;
-    lxValid = true;
     _is_move = true;
 }
 

@@ -108,9 +108,8 @@ private:
     std::optional<double> downTime;
     bool updateFlg = false;
 
+    // The last applied pan translation; a displacement counts only when both are non-zero.
     double lx = 0, ly = 0;
-    // lx and ly hold an applied sample of the current touch.
-    bool lxValid = false;
     double frame_moment_x = 0, frame_moment_y = 0;
     std::array<double, 6> moment_x_log{}, moment_y_log{};
     std::deque<double> momentX, momentY;

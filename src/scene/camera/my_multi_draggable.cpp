@@ -5,11 +5,7 @@
 namespace zelko {
 
 void MyMultiDraggable::end(const rt::TouchEvent& e) {
-    if (!startFlg) {
-        // The finger is still let go of, so that it does not linger into the next gesture.
-        if (holds(e.touchId)) dropTouches();
-        return;
-    }
+    if (!startFlg) return;
     MultiDraggable::end(e);
 }
 

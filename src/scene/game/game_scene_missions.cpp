@@ -119,9 +119,11 @@ std::shared_ptr<MissionData> GameScene::pickBuildMission(int32_t prisonerKind, i
             if (m->getBuildType() == type) return true;
         return false;
     };
-    // A food mission aiming at today's food blocks every build mission.
+    // A food mission aiming at today's food blocks every build mission; the rows that pass their
+    // own check still move the guard baseline.
+    bool foodBlocks = false;
     for (const auto& m : missionsArray)
-        if (m->getBuildType() == "Food" && m->getMokuhyouLv() == myStatus.dailyFoodNo) return nullptr;
+        if (m->getBuildType() == "Food" && m->getMokuhyouLv() == myStatus.dailyFoodNo) foodBlocks = true;
 
     std::vector<std::shared_ptr<MissionData>> candidates;
     const int32_t rows = Tables::getInstance().getBuildMissionNum();
@@ -129,7 +131,7 @@ std::shared_ptr<MissionData> GameScene::pickBuildMission(int32_t prisonerKind, i
         auto mission = MissionFactory::getBuildMission(i, prisonerKind, guardKind);
         if (!mission->canCompleteChecker(_save)) continue;
         if (!holds("Kanshu")) _save.setLastKanshuNum(_save.kanshu_num());
-        if (holds(mission->getBuildType())) continue;
+        if (foodBlocks || holds(mission->getBuildType())) continue;
         candidates.push_back(std::move(mission));
     }
     return candidates.empty() ? nullptr : MyUtil::shuffle(candidates).back();

@@ -63,6 +63,7 @@ void GameScene::calc_product() {
 
 void GameScene::money_loop() {
     if (const double due = product_.accrue(); due > 0) addMoney(due);
+    _footer->_reload();
 }
 
 void GameScene::topUpIncome() {

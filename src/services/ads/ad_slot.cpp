@@ -188,7 +188,6 @@ void AdSlot::onComplete() {
     if (compFlg == 1 && title.empty()) return;
     if (slotPageFailed(title)) {
         ngFlg = 1;
-        compFlg = 0;
         hide();
         return;
     }
@@ -228,19 +227,25 @@ void AdSlot::tick() {
 }
 
 void AdSlot::onNavigate(rt::WebNavigation& nav) {
+    if (!leavesForTheBrowser(nav.target)) {
+        cancelUnlessWeb(nav);
+        return;
+    }
+    nav.cancel();
+    notice("CLICK");
+    MyUtil::webOpen(nav.target);
+}
+
+bool AdSlot::leavesForTheBrowser(const std::string& target) const {
     const std::string location = view_->location();
     const std::string cut = withoutXram(location);
     auto rules = host_.linkRules();
-    if (!rules || rules->empty()) return;
+    if (!rules || rules->empty()) return false;
     for (const std::string& entry : *rules) {
         std::string fragment = MyUtil::trim(entry);
-        if (!fragment.empty() && nav.target.find(fragment) != std::string::npos) return;
+        if (!fragment.empty() && target.find(fragment) != std::string::npos) return false;
     }
-    if (cut == adUrl_ && location == adUrl_ram_ && good() && nav.target != location && nav.target != cut) {
-        nav.cancel();
-        notice("CLICK");
-        MyUtil::webOpen(nav.target);
-    }
+    return cut == adUrl_ && location == adUrl_ram_ && good() && target != location && target != cut;
 }
 
 }  // namespace zelko

@@ -73,7 +73,10 @@ private:
     void notice(const char* what);
     void onComplete();
     void onError();
+    // A link of the slot's own good page that no rule keeps leaves for the system browser;
+    // what stays in the view goes ahead only to an http or https address.
     void onNavigate(rt::WebNavigation& nav);
+    bool leavesForTheBrowser(const std::string& target) const;
     void tick();
 
     AdSlotHost& host_;

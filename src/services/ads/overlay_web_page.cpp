@@ -98,13 +98,15 @@ void OverlayWebPage::onComplete() {
 }
 
 void OverlayWebPage::onNavigate(rt::WebNavigation& nav) {
-    if (!clickTrackerHost_.empty() && nav.target.find(clickTrackerHost_) != std::string::npos) return;
+    const bool tracked = !clickTrackerHost_.empty() && nav.target.find(clickTrackerHost_) != std::string::npos;
     const std::string location = view_->location();
     const std::string cut = withoutXram(location);
-    if (cut == adUrl_ && nav.target != location && nav.target != cut && good() && location == adUrl_ram_) {
+    if (!tracked && cut == adUrl_ && nav.target != location && nav.target != cut && good() && location == adUrl_ram_) {
         nav.cancel();
         MyUtil::webOpen(nav.target);
+        return;
     }
+    cancelUnlessWeb(nav);
 }
 
 }  // namespace zelko

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/util/my_util.h"
+#include "platform/browser/browser.h"
+#include "platform/webview/web_view.h"
 
 namespace zelko {
 
@@ -28,6 +30,10 @@ std::string withoutXram(const std::string& location) {
 bool slotPageFailed(std::string_view title) { return failedFrom(title, 0); }
 
 bool overlayPageFailed(std::string_view title) { return failedFrom(title, 1); }
+
+void cancelUnlessWeb(rt::WebNavigation& nav) {
+    if (!rt::isWebUrl(nav.target)) nav.cancel();
+}
 
 int airVersion(std::string_view descriptor) {
     size_t tag = descriptor.find("<application");

@@ -2,6 +2,10 @@
 #include <string>
 #include <string_view>
 
+namespace rt {
+struct WebNavigation;
+}  // namespace rt
+
 namespace zelko {
 
 // What the ad pages share: the cache-defeating query and the judgement of a loaded page.
@@ -16,6 +20,10 @@ bool slotPageFailed(std::string_view title);
 // An overlay's page failed: an empty title, or one of the words after the title's first
 // character.
 bool overlayPageFailed(std::string_view title);
+
+// A navigation that goes ahead in a web view: anything but an http or https address is
+// cancelled, never loaded.
+void cancelUnlessWeb(rt::WebNavigation& nav);
 
 // The runtime version number: the last "/" piece of the application descriptor's namespace,
 // fraction dropped; 0 when there is none.

@@ -23,6 +23,8 @@ public:
     // Unix seconds of the last interstitial (at first the creation).
     int64_t last_inter_sec = 0;
     int32_t inter_disp_cnt_now = 0;
+    // Set to 1 by every scene start; nothing reads it yet.
+    int32_t inter_check_flg = 0;
 };
 
 }  // namespace zelko

@@ -126,6 +126,18 @@ TEST_F(MainTest, ToGameShowsTheStandInBehindTheGateAndClosesTheFullScreenAd) {
     EXPECT_EQ(services->log.count("movie._get_movie_url 86"), 1);
 }
 
+TEST_F(MainTest, EverySceneStartMarksTheVideoManagersInterCheck) {
+    start();
+    EXPECT_EQ(services->video.inter_check_flg, 0);
+    untilStarted();
+    EXPECT_EQ(services->video.inter_check_flg, 1);
+    services->video.inter_check_flg = 0;
+    main->toGame();
+    EXPECT_EQ(services->video.inter_check_flg, 0);
+    untilStarted();
+    EXPECT_EQ(services->video.inter_check_flg, 1);
+}
+
 TEST_F(MainTest, TappingTheTitleArtAfterTheOpeningGoesToTheGame) {
     start();
     untilStarted();

@@ -35,7 +35,7 @@ std::map<std::string, std::string, std::less<>> fixtureTexts() {
     for (const char* name : {"jailMasta", "toiletMasta", "studyMasta", "sirabeMasta", "gorakuMasta", "menkaiMasta",
                              "kanshuMasta", "medicalMasta"})
         texts[name] = ranks(name);
-    for (const char* name : {"laundryWorkMasta", "sewingWorkMasta", "factoryWorkMasta", "groundMasta",
+    for (const char* name : {"laundrySpecMasta", "sewingSpecMasta", "factorySpecMasta", "groundMasta",
                              "bathMasta", "electroMasta", "lunchMasta"})
         texts[name] = std::string("0,1,0.5,") + name + "1,1\r2000,1.2,1.5," + name + "2,8\r5000,1.5,2," + name + "3,15";
     texts["foodMasta"] = "パン,1,10,0\rカレー,6,25,-3\rステーキ,20,60,-6.5\r豪華弁当,50,abc,-10";
@@ -132,7 +132,7 @@ TEST_F(ObjectFactoryTest, WorksAndAreas) {
     auto laundry = ObjectFactory::getLaundryMasta(0);
     ASSERT_NE(laundry, nullptr);
     EXPECT_EQ(laundry->getLv(), 0);
-    EXPECT_EQ(laundry->getDetail(), "laundryWorkMasta1");
+    EXPECT_EQ(laundry->getDetail(), "laundrySpecMasta1");
     EXPECT_EQ(laundry->getName(), "洗い場");
     EXPECT_EQ(laundry->getKey(), "Laundry");
     // Works clamp the rank; the row stays the last, the rank as asked for.

@@ -261,7 +261,8 @@ TEST_F(StateTest, StoredFormsAreReadAsIntegersOrNumbersByKey) {
     EXPECT_EQ(s.human(), 2);
 }
 
-// A stored slot entry is [unused, class, level]; without a class it is a locked "Blank".
+// A stored slot entry is [unused, class, level]; without a class it is a locked "Blank". A negative
+// level reads as 0, so the load finds its rank record.
 TEST_F(StateTest, SlotEntriesReadClassAndLevelOrAnEmptyLockedSlot) {
     // Field 5 lies past the first ten slots, so the unlock leaves it alone.
     rt::Array field5;
@@ -271,13 +272,15 @@ TEST_F(StateTest, SlotEntriesReadClassAndLevelOrAnEmptyLockedSlot) {
     field5.set(3, rt::Array{nullptr, "Toilet"});
     field5.set(4, rt::Array{nullptr, "Room", "2"});
     field5.set(5, rt::Array{});
+    field5.set(6, rt::Array{nullptr, "Room", -3});
     rt::Array fields;
     fields.set(5, field5);
     store().data.set("fieldContains", fields);
     SAVEDATA& s = loaded();
     const auto& slots = s.getFieldData()[5]->slots();
     const std::pair<std::string, int32_t> want[] = {{"Room", 3},   {"Blank", 0}, {"Blank", 0},
-                                                    {"Toilet", 0}, {"Room", 2},  {"Blank", 0}};
+                                                    {"Toilet", 0}, {"Room", 2},  {"Blank", 0},
+                                                    {"Room", 0}};
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(slots[i]->getClass(), want[i].first) << "slot " << i;
         EXPECT_EQ(slots[i]->getLevel(), want[i].second) << "slot " << i;
@@ -353,7 +356,12 @@ TEST_F(StateTest, HeldMissionsAndStateGoOutUnderOneFlush) {
 
 TEST_F(StateTest, ObserversAreToldInOrderOnceEachAndTheirErrorsSwallowed) {
     SAVEDATA& s = loaded();
-    CountingObserver broken, field, last;
+    std::vector<std::string> heard;
+    CountingObserver last, broken, field;
+    for (auto [o, name] : {std::pair{&last, "last"}, {&broken, "broken"}, {&field, "field"}}) {
+        o->heard = &heard;
+        o->name = name;
+    }
     broken.fail = true;
     field.fieldContainer = true;
     s.addObserver(broken);
@@ -361,16 +369,17 @@ TEST_F(StateTest, ObserversAreToldInOrderOnceEachAndTheirErrorsSwallowed) {
     s.addObserver(last);
     s.addObserver(last);  // ignored
     s._load();
-    EXPECT_EQ(broken.notices, 1);
-    EXPECT_EQ(field.notices, 1);
-    EXPECT_EQ(last.notices, 1);
+    // In the order they came, after the broken one threw.
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken", "field", "last"}));
 
+    heard.clear();
     s.setPrisoner(1, 3);
     s.setKanshu(1, 2);
     s.setSkillLv(2, 1);
     s.setUniqueLv("Bath", 2);
-    EXPECT_EQ(last.notices, 5);
-    EXPECT_EQ(field.notices, 1);  // the field container hears only loads
+    // The field container hears only loads.
+    EXPECT_EQ(heard, (std::vector<std::string>{"broken", "last", "broken", "last", "broken", "last", "broken", "last"}));
+    EXPECT_EQ(field.notices, 1);
 
     s.deleteObserver(last);
     s._load();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "data/state/savedata.h"
 #include "data/store/my_file_object.h"
@@ -60,8 +61,12 @@ struct CountingObserver : SaveObserver {
     int notices = 0;
     bool fail = false;
     bool fieldContainer = false;
+    // When set, each notice appends `name` there, so that tests see the order.
+    std::vector<std::string>* heard = nullptr;
+    std::string name;
     void updateSAVE() override {
         ++notices;
+        if (heard) heard->push_back(name);
         if (fail) throw std::runtime_error("observer broke");
     }
     bool isFieldContainer() const override { return fieldContainer; }

@@ -14,8 +14,8 @@ namespace {
 // Five rows a table (the mission tables get N = 3).
 std::map<std::string, std::string, std::less<>> fixtureTexts() {
     std::map<std::string, std::string, std::less<>> texts;
-    for (const char* name : {"jailMasta", "toiletMasta", "groundMasta", "employeeMasta", "laundryWorkMasta",
-                             "factoryWorkMasta", "kaihouMasta"})
+    for (const char* name : {"jailMasta", "toiletMasta", "groundMasta", "employeeMasta", "laundrySpecMasta",
+                             "factorySpecMasta", "kaihouMasta"})
         texts[name] = "r1,a\rr2,b\rr3,c\rr4,d\rr5,e";
     texts["foodMasta"] = "food1,1,10,0\rfood2,5,20,-2\rfood3,9,40,-5\rfood4,20,80,-10";
     for (const char* name : {"simpleMissionDB", "buildMissionDB", "dayMissionDB", "containMissionDB",

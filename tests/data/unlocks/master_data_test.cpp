@@ -43,7 +43,7 @@ const std::map<std::string, std::string> kRoomTables = {
     {"Room", "jailMasta"},     {"Toilet", "toiletMasta"}, {"Study", "studyMasta"},   {"Menkai", "menkaiMasta"},
     {"Sirabe", "sirabeMasta"}, {"Goraku", "gorakuMasta"}, {"Medical", "medicalMasta"}, {"Kansyu", "kanshuMasta"}};
 const std::map<std::string, std::string> kFacilityTables = {
-    {"Laundry", "laundryWorkMasta"}, {"Sewing", "sewingWorkMasta"}, {"Factory", "factoryWorkMasta"},
+    {"Laundry", "laundrySpecMasta"}, {"Sewing", "sewingSpecMasta"}, {"Factory", "factorySpecMasta"},
     {"Ground", "groundMasta"},       {"Bath", "bathMasta"},         {"Electro", "electroMasta"},
     {"Lunch", "lunchMasta"}};
 

@@ -147,5 +147,16 @@ TEST_F(FieldCoinTest, NightTakesEveryCoinIn) {
     EXPECT_FALSE(log.has("scene.addMoney"));
 }
 
+TEST_F(FieldCoinTest, TeardownTakesTheCoinsOffTheLayerAndEmptiesThePool) {
+    build();
+    minutes(32);
+    ASSERT_EQ(coinsOut(), 2);
+    std::weak_ptr<CoinMC> first = field->coinPool()[0];
+    field->_remove();
+    EXPECT_EQ(field->coinContainer().numChildren(), 0);
+    for (const auto& c : field->coinPool()) EXPECT_EQ(c, nullptr);
+    EXPECT_TRUE(first.expired());
+}
+
 }  // namespace
 }  // namespace zelko::testing

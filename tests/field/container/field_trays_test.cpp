@@ -117,9 +117,9 @@ TEST_F(FieldTrayTest, TeardownEndsTheCounterTimers) {
     field->_start();
     field->call_Food();
     field->put_ate_Food();
+    ASSERT_GE(runtime.timers().nextDue(), 0);
     field->_remove();
-    field.reset();
-    runtime.advanceMs(2000);
+    EXPECT_LT(runtime.timers().nextDue(), 0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(FieldGeometry, PointOnACellEdgeBelongsToTheCellBefore) {
         double p;
         int32_t cell;
     } cases[] = {{30, 0},   {30.5, 1},  {0, -1},   {0.01, 0},    {29.99, 0}, {60, 1},
-                 {840, 27}, {841, 28},  {2520, 83}, {-0.5, -1}, {-45, -1},
+                 {840, 27}, {841, 28},  {2520, 83}, {-0.5, -1}, {-30, -2}, {-45, -2}, {-60.5, -3},
                  {std::numeric_limits<double>::quiet_NaN(), -1}};
     for (auto c : cases) EXPECT_EQ(geo::cellOf(c.p), c.cell) << "coordinate " << c.p;
 }

@@ -62,7 +62,7 @@ TEST(PeopleManagerMap, ACellChangeRebuildsTheMapWholeOnTheNextFrame) {
 TEST(PeopleManagerMap, CellsUnderADisplayPosition) {
     ManagerFixture f;
     rt::Shape at;
-    const std::vector<std::pair<double, int32_t>> cases = {{0, -1}, {-45, -1}, {30, 0}, {30.5, 1}, {45, 1}, {60, 1}};
+    const std::vector<std::pair<double, int32_t>> cases = {{0, -1}, {-45, -1}, {-90, -1}, {30, 0}, {30.5, 1}, {45, 1}, {60, 1}};
     for (auto [p, cell] : cases) {
         at.x = p;
         at.y = p;
@@ -126,7 +126,9 @@ TEST(PeopleManagerCommands, PassesTheScenesCommandsToEveryPersonAndTheChicken) {
 
     f.manager.toBoudou();
     f.manager.toBoudouEnd();
+    EXPECT_FALSE(f.manager.isQuickMode());
     f.manager.quickModeUpdate(true);
+    EXPECT_TRUE(f.manager.isQuickMode());
     f.manager.toFreeze();
     EXPECT_EQ(f.log.calls,
               (std::vector<std::string>{"police1.toBoudou", "prison1.toBoudou", "prison1.toAngry", "police1.toBoudouEnd",

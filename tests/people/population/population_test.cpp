@@ -5,6 +5,7 @@
 #include "people/services/police.h"
 #include "people/prisoner/prisoner_fixture.h"
 #include "platform/display/clip.h"
+#include "support/fakes/people/fake_human_container.h"
 
 namespace zelko::testing {
 namespace {
@@ -44,6 +45,44 @@ TEST(Population, GuardsStandNewestFirstInFrontOfThePrisonersAndNamesNeverRepeat)
     EXPECT_EQ(f.names(), (std::vector<std::string>{"prison0", "prison1"}));
     f.population->addPolice(5, 6, 1);
     EXPECT_EQ(f.names().front(), "police2");
+}
+
+// What the field asks of the people layer: guards in front, newest first, prisoners after them
+// in order of arrival, each of its kind on the cell it was put on. The field's tests use a
+// stand-in layer, which must keep the same.
+void expectLayerContract(HumanContainer& layer) {
+    layer.addPrisoner(3, 4, 7);
+    layer.addPolice(1, 1, 2);
+    layer.addPrisoner(5, 6, 2);
+    layer.addPolice(2, 2, 1);
+    const std::vector<Human*> persons = layer.havePersons();
+    ASSERT_EQ(persons.size(), 4u);
+    ASSERT_NE(dynamic_cast<Police*>(persons[0]), nullptr);
+    ASSERT_NE(dynamic_cast<Police*>(persons[1]), nullptr);
+    EXPECT_EQ(persons[0]->getMyPosition(), (CellPoint{2, 2}));
+    EXPECT_EQ(persons[1]->getMyPosition(), (CellPoint{1, 1}));
+    auto* first = dynamic_cast<Prisoner*>(persons[2]);
+    auto* second = dynamic_cast<Prisoner*>(persons[3]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getMySkinNo(), 7);
+    EXPECT_EQ(first->getMyPosition(), (CellPoint{3, 4}));
+    EXPECT_EQ(second->getMySkinNo(), 2);
+    EXPECT_EQ(second->getMyPosition(), (CellPoint{5, 6}));
+    layer.setStagePoint(*first, 8, 9);
+    EXPECT_EQ(first->getMyPosition(), (CellPoint{8, 9}));
+    layer.removeAllPolice();
+    EXPECT_EQ(layer.havePersons(), (std::vector<Human*>{first, second}));
+}
+
+TEST(PeopleLayerContract, TheRealLayerKeepsIt) {
+    PopulationFixture f;
+    expectLayerContract(*f.population);
+}
+
+TEST(PeopleLayerContract, TheFieldTestsStandInKeepsIt) {
+    CallLog log;
+    FakeHumanContainer layer(log);
+    expectLayerContract(layer);
 }
 
 TEST(Population, BloodHitsOnlyPrisonersAndTheThirdHitIsADeathWithItsMarkWhereItStood) {

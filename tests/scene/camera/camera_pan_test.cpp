@@ -139,12 +139,17 @@ TEST_P(Flick, CarriesOnByTheLastTwoDisplacementsOverTenFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Flicks, Flick,
     ::testing::Values(
-        // Straight along one axis: the other axis never moves, and the flick still counts.
-        FlickCase{"ThirtyThenTwentyFiveRight", {{40, 0}, {30, 0}, {25, 0}}, {55, 0}},
-        FlickCase{"TwelveAfterMinusFifteen", {{40, 0}, {-15, 0}, {12, 0}}, {12, 0}},
-        FlickCase{"MinusFifteenAfterTwelve", {{40, 0}, {12, 0}, {-15, 0}}, {-15, 0}},
-        FlickCase{"SmallTurnBackIsKept", {{40, 0}, {-8, 10}, {20, 0}}, {12, 10}},
-        FlickCase{"UpAndLeft", {{0, -40}, {-20, -30}, {-10, -20}}, {-30, -50}}),
+        // The first step leaves the finger off both axes, so the later displacements count.
+        FlickCase{"ThirtyThenTwentyFiveRight", {{40, 10}, {30, 0}, {25, 0}}, {55, 0}},
+        FlickCase{"TwelveAfterMinusFifteen", {{40, 10}, {-15, 0}, {12, 0}}, {12, 0}},
+        FlickCase{"MinusFifteenAfterTwelve", {{40, 10}, {12, 0}, {-15, 0}}, {-15, 0}},
+        FlickCase{"SmallTurnBackIsKept", {{40, 10}, {-8, 10}, {20, 0}}, {12, 10}},
+        FlickCase{"UpAndLeft", {{-10, -40}, {-20, -30}, {-10, -20}}, {-30, -50}},
+        // A displacement counts only after a sample off both axes: a straight drag gives no
+        // flick, and a drag that starts along an axis loses its older displacement.
+        FlickCase{"StraightRightGivesNone", {{40, 0}, {30, 0}, {25, 0}}, {0, 0}},
+        FlickCase{"StraightUpGivesNone", {{0, -40}, {0, -30}, {0, -25}}, {0, 0}},
+        FlickCase{"StartedUpKeepsOnlyTheNewest", {{0, -40}, {-20, -30}, {-10, -20}}, {-10, -20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanTest, LiftingLateGivesNoFlick) {

@@ -247,6 +247,22 @@ TEST_F(GameMissionTest, TheHalfHoursRollRaisesABuildMissionOrARequestWithinTheDa
     }
 }
 
+TEST_F(GameMissionTest, ATodaysFoodMissionBlocksBuildMissionsButTheRowsStillMoveTheGuardBaseline) {
+    for (const char* heldType : {"Food", "Toilet"}) {
+        SCOPED_TRACE(heldType);
+        dayWithFood(1);
+        scene->ownMissions = false;
+        tickUntil(11, 0);
+        scene->ownMissions = true;
+        main->_save->setKanshu(1, 4);
+        main->_save->setLastKanshuNum(0);
+        hold({held(heldType, 1)});
+        draws({ScriptedRandom::forInt(100, 1, 100), ScriptedRandom::forInt(1, 1, 3), 0.0});
+        scene->NewMissionCheck();
+        EXPECT_EQ(main->_save->lastKanshuNum(), 4);
+    }
+}
+
 TEST_F(GameMissionTest, TheRollsChanceGrowsWithTheHoursSinceTheLastSuccess) {
     dayWithFood(1);
     scene->ownMissions = false;

@@ -124,6 +124,17 @@ TEST_F(GameMoneyTest, TheMinutesPayTheDayAndTheDayEndsWithTheWholeProduct) {
     }
 }
 
+TEST_F(GameMoneyTest, EveryMinuteOfTheDayReloadsTheFooter) {
+    standby();
+    hold(25, {{1, 2}}, 20000);
+    decide(2, 1);
+    endDayStartClip();
+    tickUntil(9, 0);
+    log.clear();
+    tickUntil(9, 10);
+    EXPECT_EQ(log.count("footer._reload"), 10);
+}
+
 TEST_F(GameMoneyTest, ACoinCountsAsCoinIncomeAndIncomeIsRecordedEvenAtTheTop) {
     standby();
     hold(5, {{1, 1}}, 1000);

@@ -144,6 +144,8 @@ TEST_F(AdSlotTest, AnEmptyTitleAfterAGoodPageIsIgnoredAndALaterErrorToo) {
     EXPECT_EQ(view().viewport(), kShown);
     view().finish("404 Not Found");
     EXPECT_EQ(slot->ngFlg, 1) << "a failing title after a good page fails it";
+    EXPECT_EQ(slot->compFlg, 1) << "the judgement leaves the earlier good mark";
+    EXPECT_FALSE(slot->is_conmplete());
     EXPECT_EQ(view().viewport(), kHidden);
 }
 
@@ -308,8 +310,10 @@ struct LinkCase {
     std::vector<std::string> rules;
     std::string target;
     bool toBrowser;
+    bool cancelled = false;  // neither loaded in the view nor opened
 };
 
+// What the list lets stay in the view loads there only over http or https.
 TEST_F(AdSlotTest, LinksOfTheOwnGoodPageLeaveForTheBrowserUnlessTheListKeepsThem) {
     const std::vector<LinkCase> cases = {
         {"empty list keeps every link", {}, "http://shop.example/item", false},
@@ -318,6 +322,12 @@ TEST_F(AdSlotTest, LinksOfTheOwnGoodPageLeaveForTheBrowserUnlessTheListKeepsThem
         {"an entry of spaces is ignored", {"   "}, "http://shop.example/item", true},
         {"an empty entry is ignored", {"", "x.example"}, "http://shop.example/item", true},
         {"the page itself", {"track.example"}, "", false},
+        {"empty list, https", {}, "https://shop.example/item", false},
+        {"empty list, script", {}, "javascript:alert(1)", false, true},
+        {"empty list, data", {}, "data:text/html,<b>x</b>", false, true},
+        {"empty list, file", {}, "file:///etc/passwd", false, true},
+        {"a rule keeps a script", {"track.example"}, "javascript:'track.example'", false, true},
+        {"a rule keeps another scheme", {"track.example"}, "ftp://track.example/x", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,7 +336,7 @@ TEST_F(AdSlotTest, LinksOfTheOwnGoodPageLeaveForTheBrowserUnlessTheListKeepsThem
         started("ad");
         std::string target = c.target.empty() ? view().location() : c.target;
         bool stayed = view().follow(target);
-        EXPECT_EQ(stayed, !c.toBrowser);
+        EXPECT_EQ(stayed, !c.toBrowser && !c.cancelled);
         EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{target} : std::vector<std::string>{});
     }
 }

@@ -109,6 +109,16 @@ TEST_F(AppjishaTest, AfterAVideoDroppedTheViewTheNextOpeningLoadsAnew) {
     EXPECT_EQ(overlay->stat, 2);
 }
 
+TEST_F(AppjishaTest, ALinkThatStaysInTheViewLoadsOnlyHttpOrHttps) {
+    create();
+    overlay->_start();
+    EXPECT_FALSE(view().follow("javascript:alert(1)")) << "not judged good yet";
+    EXPECT_FALSE(view().follow("file:///etc/passwd"));
+    EXPECT_FALSE(view().follow("data:text/html,x"));
+    EXPECT_TRUE(view().follow("https://shop.example/x"));
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(AppjishaTest, OnlyOtherLinksOfItsOwnGoodPageLeaveForTheBrowser) {
     create();
     overlay->_start();

@@ -163,6 +163,16 @@ TEST_F(ZengamenTest, TitlesFailOnlyForWordsAfterTheirFirstCharacter) {
     }
 }
 
+TEST_F(ZengamenTest, ALinkThatStaysInTheViewLoadsOnlyHttpOrHttps) {
+    create();
+    overlay->_start();
+    EXPECT_FALSE(view().follow("javascript:alert(1)")) << "not judged good yet";
+    EXPECT_FALSE(view().follow("file:///etc/passwd"));
+    EXPECT_FALSE(view().follow("data:text/html,x"));
+    EXPECT_TRUE(view().follow("https://shop.example/x"));
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(ZengamenTest, OnlyOtherLinksOfItsOwnPageLeaveForTheBrowser) {
     create();
     overlay->_start();

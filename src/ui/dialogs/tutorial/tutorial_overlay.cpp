@@ -187,8 +187,17 @@ void TutorialPop::finalize() {
 // --- Pages ---
 
 void TutorialPop::moveTo(int frame) {
+    // The jump puts the editor's box back; a frame that does not place the box keeps it where
+    // it stood.
+    const rt::Point box{box_->x, box_->y}, texts{texts_->x, texts_->y};
     dialog_->gotoAndStop(frame);
     texts_->gotoAndStop(frame);
+    if (!tutorialStep(frame).boxY) {
+        box_->x = box.x;
+        box_->y = box.y;
+        texts_->x = texts.x;
+        texts_->y = texts.y;
+    }
     arrive(frame);
 }
 
@@ -231,7 +240,9 @@ void TutorialPop::arrive(int frame) {
     }
 }
 
+// Only a box placed on this arrival is shifted: one left where it stood has its shift already.
 void TutorialPop::fitBox() {
+    if (!tutorialStep(dialog_->currentFrame()).boxY) return;
     const double d = (main_->displaynHeight - main_->stageHeight) / 2.0;
     double shift = 0;
     if (box_->y > kFitMargin) shift = d;

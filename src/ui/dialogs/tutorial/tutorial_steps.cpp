@@ -17,12 +17,12 @@ TutorialStep point(C control, std::optional<double> box, std::optional<bool> dim
     return step(A::Point, box, dim, control);
 }
 
-// Every frame sets the box anew, so fitting it to a tall display shifts it once per arrival;
-// text frames keep the box of the frame before them.
+// Most frames set the box anew, so fitting it to a tall display shifts it once per arrival;
+// frames 2 to 9 and 41 leave it where it stands.
 const std::array<TutorialStep, 42> kSteps = [] {
     std::array<TutorialStep, 42> s{};
     s[1] = step(A::StopDialog, kMid);
-    for (int f = 2; f <= 9; ++f) s[f] = step(A::None, kMid);
+    for (int f = 2; f <= 9; ++f) s[f] = step(A::None, {});
     s[10] = point(C::BuildButton, kLow);
     s[11] = point(C::FirstRoomCard, kMid);
     s[12] = step(A::WaitForPlot, kLow);
@@ -50,7 +50,7 @@ const std::array<TutorialStep, 42> kSteps = [] {
     s[38] = step(A::ArmResult, kMid, true);
     s[39] = step(A::Clear, kMid, true);
     s[40] = step(A::None, kMid);
-    s[41] = step(A::Goal, kMid);
+    s[41] = step(A::Goal, {});
     return s;
 }();
 

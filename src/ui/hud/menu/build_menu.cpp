@@ -149,6 +149,7 @@ void BuildMenu::toShujinMode() { modeRequest(MenuMode::Shujin); }
 void BuildMenu::toKanshuMode() { modeRequest(MenuMode::Kanshu); }
 void BuildMenu::toSkillMode() { modeRequest(MenuMode::Skill); }
 void BuildMenu::toExtendMode() { modeRequest(MenuMode::Extend); }
+void BuildMenu::toSettingMode() { modeRequest(MenuMode::Setting); }
 
 void BuildMenu::modeRequest(MenuMode::Number mode) {
     if (viewMode.mode() != mode) {
@@ -159,6 +160,7 @@ void BuildMenu::modeRequest(MenuMode::Number mode) {
         case MenuMode::Shujin: viewMode.onShujinMode(); break;
         case MenuMode::Extend: viewMode.onExtendMode(); break;
         case MenuMode::Kanshu: viewMode.onKanshuMode(); break;
+        case MenuMode::Setting: viewMode.onSettingMode(); break;
         default: viewMode.onSkillMode(); break;
     }
     page_lim = viewMode.myProperty()->pageLimit;
@@ -252,7 +254,7 @@ void BuildMenu::_reload() {
     for (rt::Clip* panel : {&roomMenu_->clip, &kanshuMenu_->clip, &shujinMenu_->clip, &skillPanel_->clip}) panel->visible = false;
 
     const MenuMode::Number mode = viewMode.mode();
-    if (mode != MenuMode::Closed) {
+    if (mode != MenuMode::Closed && mode != MenuMode::Setting) {
         const char* label = labelOf(mode);
         _midashi->gotoAndStop(label);
         detailBox->gotoAndStop(label);

@@ -60,8 +60,8 @@ public:
     void toKanshuMode() override;
     void toSkillMode() override;
     void toExtendMode() override;
-    // The menu has no record page; nothing asks for one.
-    void toSettingMode() override {}
+    // The record mode: the menu opens with no list, or closes when it is open in it already.
+    void toSettingMode() override;
     bool isExtendMode() const override { return viewMode.isExtendMode(); }
     bool isSkillMode() const override { return viewMode.isSkillMode(); }
     bool isShujinMode() const { return viewMode.isShujinMode(); }

@@ -187,9 +187,10 @@ void DailyOrderScreen::finalize() {
     if (wasOpen && _myCapture) _myCapture->threadEnd();
 }
 
+// The cancel path from any state, a closed screen too; only an open one hands back. Torn
+// down, it does nothing.
 void DailyOrderScreen::shutdown() {
-    // A screen that is not open has nothing to cancel: no night music, no standby button.
-    if (!open_) return;
+    if (!scene_) return;
     main_->sound->seStop();
     main_->sound->setMainSound(Main::SOUND_NO_NIGHT);
     scene_->cancel_DailyOrder();

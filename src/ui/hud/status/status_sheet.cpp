@@ -161,7 +161,8 @@ std::optional<StatusSheet> StatusSheet::ofUnique(const std::string& classKey, co
 
     const int32_t nextBonus = bonusPercent(next->getMag());
     const int32_t gain = nextBonus - bonus;
-    s.addBoost = gain > 0 ? "+" + std::to_string(gain) + "%" : gain < 0 ? std::to_string(gain) + "%" : kNone;
+    // Any change is written after a plus sign, a fall too ("+-5%").
+    s.addBoost = gain != 0 ? "+" + std::to_string(gain) + "%" : kNone;
     if (nextBonus != 0 && s.works) {
         s.bonusLabel = "仕事ボーナス";
         s.bonusIconFrame = "workFrame";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/records/object_factory.h"
 #include "data/state/savedata.h"
@@ -40,11 +41,12 @@ public:
     Status status;
 };
 
-// The scene's player commands over a real game state. Effects go into the
-// shared log as "se.<name>", the other calls as "scene.<operation>". Intake is
-// refused as the scene refuses it when `capacityFull` is set or a kind would
-// pass its limit; training follows the scene's rule on the course table and the
-// money.
+// The scene's player commands over a real game state, logged as
+// "scene.<operation>". They play no sound: what a test hears is what the menu
+// played, and `soundFlags` keeps the sound flag of every intake and hire in
+// order. Intake is refused as the scene refuses it when `capacityFull` is set or
+// a kind would pass its limit; training follows the scene's rule on the course
+// table and the money.
 class FakeBuyingHost : public BuyingHost {
 public:
     FakeBuyingHost(CallLog& log, SAVEDATA& save) : log_(log), save_(save), extended(log) {}
@@ -52,28 +54,21 @@ public:
     bool isNight() const override { return night; }
     void pushAddKanshu(int32_t kind, bool soundFlg) override {
         log_.add("scene.pushAddKanshu(" + std::to_string(kind) + ")");
+        soundFlags.push_back(soundFlg);
         save_.setKanshu(kind, save_.haveKanshu(kind) + 1);
-        if (soundFlg) log_.add("se.addSound");
     }
     bool pushBuyPrisoner(int32_t kind, bool soundFlg) override {
         log_.add("scene.pushBuyPrisoner(" + std::to_string(kind) + ")");
-        if (capacityFull || save_.havePrisoner(kind) + 1 > SAVEDATA::PRISONER_HAVE_MAX_LIMIT) {
-            log_.add("se.cancelSound");
-            return false;
-        }
+        soundFlags.push_back(soundFlg);
+        if (capacityFull || save_.havePrisoner(kind) + 1 > SAVEDATA::PRISONER_HAVE_MAX_LIMIT) return false;
         save_.setPrisoner(kind, save_.havePrisoner(kind) + 1);
-        if (soundFlg) log_.add("se.addSound");
         return true;
     }
     bool pushSkillLvUP(int32_t no) override {
         log_.add("scene.pushSkillLvUP(" + std::to_string(no) + ")");
         const int32_t next = save_.getSkillLv(no) + 1;
         const double cost = next > 10 ? 0 : ObjectFactory::getSkillMasta(no)->getCost(next);
-        if (next > 10 || cost > save_.money()) {
-            log_.add("se.cancelSound");
-            return false;
-        }
-        log_.add("se.rankupSound");
+        if (next > 10 || cost > save_.money()) return false;
         payMoney(cost);
         addUseMoney(cost);
         save_.setSkillLv(no, next);
@@ -110,6 +105,7 @@ public:
 
     bool night = true;
     bool capacityFull = false;
+    std::vector<bool> soundFlags;
     double used = 0;
     ObjectContainer* target = nullptr;
 

@@ -246,6 +246,40 @@ TEST_F(TutorialIntake, TextPagesAfterAnUpperBoxKeepItsPlaceOnATallDisplay) {
     }
 }
 
+// The opening's text pages and the goal page leave the box where it stands.
+TEST_F(TutorialIntake, TheOpeningPagesAndTheGoalPageLeaveTheBoxWhereItIs) {
+    ASSERT_TRUE(begin("OP"));
+    for (int f = 2; f <= 5; ++f) {
+        part("_dialog._box").y = 40 + f;
+        tapBox();
+        ASSERT_EQ(tutorial->dialogFrame(), f);
+        EXPECT_EQ(part("_dialog._box").y, 40 + f) << f;
+    }
+    ASSERT_TRUE(begin("AFTER"));
+    tapTo(40);
+    part("_dialog._box").y = 17;
+    tapBox();
+    ASSERT_EQ(tutorial->dialogFrame(), 41);
+    EXPECT_EQ(part("_dialog._box").y, 17);
+}
+
+// "BUILD" shown again after its low box was fitted to a tall display keeps that box on its
+// first pages without shifting it a second time.
+TEST_F(TutorialTest, ABoxLeftWhereItStandsIsNotShiftedAgain) {
+    main->displaynHeight = 1160;
+    ASSERT_TRUE(begin("BUILD"));
+    tapTo(10);
+    ASSERT_DOUBLE_EQ(part("_dialog._box").y, 349.5);
+    ASSERT_TRUE(begin("BUILD"));
+    EXPECT_EQ(tutorial->dialogFrame(), 6);
+    for (int f = 7; f <= 9; ++f) {
+        EXPECT_DOUBLE_EQ(part("_dialog._box").y, 349.5) << f - 1;
+        EXPECT_DOUBLE_EQ(part("_dialog.textMasta").y, 349.5) << f - 1;
+        tapBox();
+    }
+    EXPECT_DOUBLE_EQ(part("_dialog._box").y, 349.5);
+}
+
 TEST_F(TutorialIntake, TheEndOfTheIntakeRunsTheHiring) {
     throughIntake();
     screen->take();

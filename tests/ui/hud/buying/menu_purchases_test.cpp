@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,7 @@ protected:
         open(mode);
         tap("ichiranMC.item" + std::to_string(tile));
         quiet();
+        commands->soundFlags.clear();
     }
     rt::Clip& aura(int32_t tile) { return clip("ichiranMC.item" + std::to_string(tile) + "._aura"); }
 };
@@ -29,8 +31,8 @@ TEST_F(Purchases, AShortTapTakesInOnePrisonerWithItsSoundsAndAura) {
 
     EXPECT_EQ(save->havePrisoner(2), 1);
     EXPECT_EQ(host->log.count("scene.pushBuyPrisoner(2)"), 1);
+    EXPECT_EQ(commands->soundFlags, std::vector<bool>{true});
     EXPECT_EQ(sounds("openSound"), 1);
-    EXPECT_EQ(sounds("addSound"), 1);
     EXPECT_EQ(sounds("upSound"), 1);
     EXPECT_EQ(text("ichiranMC.item2.num_txt"), "1人");
     EXPECT_TRUE(aura(2).visible);
@@ -49,8 +51,8 @@ TEST_F(Purchases, ATapHiresOneGuardWithoutTheAura) {
     ASSERT_TRUE(runtime.tap(art("detailBox.buy_btn")));
 
     EXPECT_EQ(save->haveKanshu(2), 1);
+    EXPECT_EQ(commands->soundFlags, std::vector<bool>{true});
     EXPECT_EQ(sounds("openSound"), 1);
-    EXPECT_EQ(sounds("addSound"), 1);
     EXPECT_EQ(sounds("upSound"), 0);
     EXPECT_EQ(text("ichiranMC.item2.num_txt"), "1人");
 }
@@ -94,9 +96,12 @@ TEST_F(Purchases, AHoldRepeatsAtItsPaceUntilReleased) {
             EXPECT_EQ(expected[1] - expected[0], 60);
         }
         EXPECT_EQ(save->havePrisoner(1), static_cast<int32_t>(expected.size())) << fps;
-        // Only the first act sounds; the aura's sound comes with every intake.
+        // Only the first act sounds, and asks the scene for its sound; the aura's sound comes
+        // with every intake.
+        std::vector<bool> flags(expected.size(), false);
+        flags[0] = true;
+        EXPECT_EQ(commands->soundFlags, flags) << fps;
         EXPECT_EQ(sounds("openSound"), 1) << fps;
-        EXPECT_EQ(sounds("addSound"), 1) << fps;
         EXPECT_EQ(sounds("upSound"), static_cast<int>(expected.size())) << fps;
         watch.remove();
         menu->finalize();
@@ -164,8 +169,8 @@ TEST_F(Purchases, TheButtonLooksPressedWhileDown) {
     runtime.releaseAt({5, 5});
 }
 
-// Refusals leave the counts alone; the menu adds its "cancelSound" to the
-// scene's own.
+// Refusals leave the counts alone; the menu plays "cancelSound" for a refused
+// intake or hire, and leaves a refused course to the scene's own sound.
 TEST_F(Purchases, RefusedPurchases) {
     struct Case {
         const char* what;
@@ -181,21 +186,21 @@ TEST_F(Purchases, RefusedPurchases) {
         {"a guard kind with 99 held", &BuildMenu::toKanshuMode, 1, [this] { save->setKanshu(1, 99); }, nullptr, 1,
          [this] { return save->haveKanshu(1); }, 99},
         {"a prisoner kind with 999 held", &BuildMenu::toShujinMode, 2, [this] { save->setPrisoner(2, 999); },
-         "scene.pushBuyPrisoner(2)", 2, [this] { return save->havePrisoner(2); }, 999},
+         "scene.pushBuyPrisoner(2)", 1, [this] { return save->havePrisoner(2); }, 999},
         {"full capacity", &BuildMenu::toShujinMode, 1, [this] { commands->capacityFull = true; },
-         "scene.pushBuyPrisoner(1)", 2, [this] { return save->havePrisoner(1); }, 0},
+         "scene.pushBuyPrisoner(1)", 1, [this] { return save->havePrisoner(1); }, 0},
         {"a course at level 10", &BuildMenu::toSkillMode, 0,
          [this] {
              save->setSkillLv(1, 10);
              save->setMoney(1e9);
          },
-         "scene.pushSkillLvUP(1)", 1, [this] { return save->getSkillLv(1); }, 10},
+         "scene.pushSkillLvUP(1)", 0, [this] { return save->getSkillLv(1); }, 10},
         {"a course costing more than the money", &BuildMenu::toSkillMode, 0,
          [this] {
              save->setSkillLv(1, 0);
              save->setMoney(149999);
          },
-         "scene.pushSkillLvUP(1)", 1, [this] { return save->getSkillLv(1); }, 0},
+         "scene.pushSkillLvUP(1)", 0, [this] { return save->getSkillLv(1); }, 0},
     };
     for (const Case& c : cases) {
         c.setUp();
@@ -209,7 +214,7 @@ TEST_F(Purchases, RefusedPurchases) {
         tapFor("buy_btn", 50);
         EXPECT_EQ(c.held(), c.expected) << c.what;
         EXPECT_EQ(sounds("cancelSound"), c.cancels) << c.what;
-        EXPECT_FALSE(heard("openSound") || heard("addSound") || heard("upSound")) << c.what;
+        EXPECT_FALSE(heard("openSound") || heard("upSound")) << c.what;
         if (c.command) {
             EXPECT_TRUE(host->log.has(c.command)) << c.what;
         }
@@ -303,9 +308,10 @@ TEST_F(Purchases, TrainingPlaysTheGradeUpAndKeepsTheDetailOpen) {
 
     EXPECT_EQ(save->getSkillLv(3), 1);
     EXPECT_EQ(save->money(), 0);
-    // The scene sounds; the menu adds nothing of its own.
-    EXPECT_EQ(sounds("rankupSound"), 1);
-    EXPECT_EQ(sounds("openSound") + sounds("cancelSound"), 0);
+    // The sound is the scene's command's; the menu plays nothing of its own.
+    EXPECT_EQ(host->log.count("scene.pushSkillLvUP(3)"), 1);
+    EXPECT_TRUE(std::none_of(host->log.calls.begin(), host->log.calls.end(),
+                             [](const std::string& c) { return c.rfind("se.", 0) == 0; }));
     rt::Clip& effect = clip("detailBox.skillMenu.upperEffect");
     EXPECT_TRUE(effect.visible);
     EXPECT_TRUE(effect.isPlaying());

@@ -188,21 +188,31 @@ TEST_F(HeaderTest, TheClockFaceFollowsTheGameClocksMinutes) {
     keeper.quickModeUpdate(true);
     keeper.day_start();
     EXPECT_EQ(text("clockMC.scheduleMC.timer_txt"), "7:30");  // as authored
+    // Where a hand points on the dial, clockwise from twelve, as the drawn transform shows it.
+    const auto onDial = [&](const char* hand) {
+        const rt::Matrix m = runtime.find(std::string("_header.art.clockMC.") + hand)->localMatrix();
+        const double deg = std::atan2(m.b, m.a) * 180 / 3.14159265358979323846;
+        return deg < 0 ? deg + 360 : deg;
+    };
     struct Case {
         int32_t hour, minute;
         const char* shown;
         double hourHand, minuteHand;
+        double hourOnDial;
     };
-    const Case cases[] = {{7, 31, "7:31", 225.5, 186},  {9, 5, "9:05", 272.5, 30},   {12, 5, "12:05", 362.5, 30},
-                          {13, 30, "13:30", 405, 180}, {16, 59, "16:59", 509.5, 354}};
+    // Past noon the hour hand turns on beyond a full circle: 13:30 is 405 degrees, drawn at 45.
+    const Case cases[] = {{7, 31, "7:31", 225.5, 186, 225.5},   {9, 5, "9:05", 272.5, 30, 272.5},
+                          {12, 5, "12:05", 362.5, 30, 2.5},     {13, 30, "13:30", 405, 180, 45},
+                          {16, 59, "16:59", 509.5, 354, 149.5}};
     for (const Case& c : cases) {
         for (int i = 0; i < 100000 && !(keeper.getHour() == c.hour && keeper.getMinute() == c.minute); ++i)
             keeper.main_loop(rt::Event(rt::kEnterFrame));
         EXPECT_EQ(text("clockMC.scheduleMC.timer_txt"), c.shown);
         EXPECT_DOUBLE_EQ(runtime.find("_header.art.clockMC.s_needle")->rotation, c.hourHand) << c.shown;
         EXPECT_DOUBLE_EQ(runtime.find("_header.art.clockMC.l_needle")->rotation, c.minuteHand) << c.shown;
+        EXPECT_NEAR(onDial("s_needle"), c.hourOnDial, 1e-9) << c.shown;
+        EXPECT_NEAR(onDial("l_needle"), c.minuteHand, 1e-9) << c.shown;
     }
-    EXPECT_DOUBLE_EQ(std::fmod(405.0, 360.0), 45.0);
     keeper.night_start();
     EXPECT_EQ(text("clockMC.scheduleMC.timer_txt"), "17:00");
     EXPECT_DOUBLE_EQ(runtime.find("_header.art.clockMC.s_needle")->rotation, 510);

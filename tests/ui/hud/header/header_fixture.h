@@ -24,9 +24,9 @@ inline std::map<std::string, std::string, std::less<>> headerTables() {
     for (int lv = 1; lv <= 99; ++lv) ranking += std::to_string(150000 - 1500 * lv) + "\r";
     t["rankingMasta"] = ranking;
     t["foodMasta"] = "パン,1,10,-3.7\r定食,1,20,5.9\r粥,1,5,0\r宴,1,99,5000";
-    t["laundryWorkMasta"] = "0,1,2.5,d,1\r100,1.2,4,d,2";
-    t["sewingWorkMasta"] = "0,1,3,d,1";
-    t["factoryWorkMasta"] = "0,1,6.8,d,1";
+    t["laundrySpecMasta"] = "0,1,2.5,d,1\r100,1.2,4,d,2";
+    t["sewingSpecMasta"] = "0,1,3,d,1";
+    t["factorySpecMasta"] = "0,1,6.8,d,1";
     return t;
 }
 

@@ -70,6 +70,23 @@ TEST_F(MenuTest, QueriesFollowTheModeAndClosingReleasesIt) {
     EXPECT_FALSE(menu->isSkillMode());
 }
 
+// The record mode has no list: it opens the menu on the heading alone, and asked for again
+// closes it.
+TEST_F(MenuTest, TheRecordModeOpensWithNoListAndClosesWhenAskedAgain) {
+    request(&BuildMenu::toSettingMode);
+    EXPECT_TRUE(heard("openSound"));
+    EXPECT_TRUE(menu->visible);
+    settle();
+    EXPECT_EQ(menu->mode(), MenuMode::Setting);
+    for (const char* part : {"roomsMC", "ichiranMC", "skillMenu", "detailBox", "next_btn", "prev_btn"})
+        EXPECT_FALSE(shown(part)) << part;
+    quiet();
+    request(&BuildMenu::toSettingMode);
+    EXPECT_TRUE(heard("cancelSound"));
+    EXPECT_FALSE(menu->visible);
+    EXPECT_EQ(menu->mode(), MenuMode::Closed);
+}
+
 // The button of the open mode closes the menu with the cancel sound and saves what changed.
 TEST_F(MenuTest, TheOpenModeRequestedAgainClosesAndSavesPendingChanges) {
     open(&BuildMenu::toShujinMode);

@@ -197,9 +197,9 @@ TEST_F(PlanFlow, WithoutTheDayStartsFinalizeTheScreenHandsBackItself) {
     EXPECT_EQ(log.count("scene.threadEnd"), 1);
 }
 
-// A cancel during the animation would be followed by the day start: it is ignored, as is the
-// scene's shutdown of a screen that is not open; the scene's shutdown during the animation
-// stops it, so no day starts after it.
+// A cancel during the animation would be followed by the day start: it is ignored. The scene's
+// shutdown runs the cancel path in any state: of a screen no longer open it hands nothing back;
+// during the animation it stops it, so no day starts after it.
 TEST_F(PlanFlow, ACancelCannotBeFollowedByTheDayStart) {
     open();
     tap(food(1));
@@ -212,8 +212,10 @@ TEST_F(PlanFlow, ACancelCannotBeFollowedByTheDayStart) {
     EXPECT_TRUE(log.has("scene.decideDailyPlan 1 1"));
 
     log.clear();
+    main->sound->setMainSound(Main::SOUND_NO_DAY);
     plan->shutdown();
-    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"scene.cancel_DailyOrder"}));
+    EXPECT_EQ(main->sound->mainSoundFlg, Main::SOUND_NO_NIGHT);
 
     open();
     tap(food(2));
@@ -330,6 +332,7 @@ TEST_F(PlanFlow, RemovedItHearsNoTapsAndCannotRun) {
         node(path).dispatch(click);
     }
     EXPECT_FALSE(heard("clickSound"));
+    plan->shutdown();
     EXPECT_TRUE(log.calls.empty());
     EXPECT_THROW(plan->run(), rt::GameError);
 }

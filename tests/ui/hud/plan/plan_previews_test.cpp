@@ -2,12 +2,12 @@
 // change of each food, the works' multipliers and riot chances, and the day's product.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "app/util/my_util.h"
 #include "data/records/object_factory.h"
 #include "data/tables/table_text_source.h"
-#include "data/tables/tables.h"
 #include "data/unlocks/master_data_reset.h"
 #include "plan_fixture.h"
 
@@ -110,19 +110,20 @@ TEST_F(PlanTest, WorkCardsFollowTheRanksTheFoodAndTheWork) {
         EXPECT_EQ(runtime->text(work(i) + ".risk_txt"), "---%");
     }
 
-    auto risks = [&](int32_t foodNo) {
-        for (int i = 1; i <= 3; ++i) {
-            const auto row = ObjectFactory::getWorkMasta(i, save->getFactoriesLvByNo(i));
-            const int32_t p = Tables::getBoudouPercent(static_cast<int32_t>(ObjectFactory::getFoodMasta(foodNo)->getDecrease()),
-                                                       row->getRiskMag(), save->getStressBase(), save->getSkillBoudouDecrease(), true);
-            EXPECT_EQ(runtime->text(work(i) + ".risk_txt"), std::to_string(p) + "%") << "food " << foodNo << " work " << i;
-        }
+    // 40 prisoners of kind 1 stand at kind level 3, violence 3 each: a stress base of 120, no
+    // training. The riot chance is ceil(120 / 5) = 24, plus the work's risk (laundry 0, sewing
+    // at rank 3 4, factory 12), plus 30 for the overflow, then the food's change (0, or -12 for
+    // the steak).
+    ASSERT_EQ(save->getStressBase(), 120);
+    ASSERT_EQ(save->getSkillBoudouDecrease(), 0);
+    auto risks = [&](int32_t foodNo, std::array<const char*, 3> want) {
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(runtime->text(work(i) + ".risk_txt"), want[i - 1]) << "food " << foodNo << " work " << i;
     };
     tap(food(1));
-    risks(1);
+    risks(1, {"54%", "58%", "66%"});
     tap(food(4));
-    risks(4);
-    EXPECT_NE(runtime->text(work(3) + ".risk_txt"), runtime->text(work(1) + ".risk_txt"));
+    risks(4, {"42%", "46%", "54%"});
 
     tap(work(2));
     EXPECT_EQ(runtime->text(std::string(kPanel) + ".workMC.result_txt"),
@@ -133,7 +134,7 @@ TEST_F(PlanTest, AMultiplierExactInDecimalKeepsItsPercentage) {
     // ×1.1 times 100 is just above 110 in binary, ×1.15 just below 115.
     const TableTextSource assets = assetTableSource();
     resetMasterData([assets](std::string_view name) {
-        return name == "laundryWorkMasta" ? std::string("0,1.1,0,a,1\r0,1.15,0,b,1") : assets(name);
+        return name == "laundrySpecMasta" ? std::string("0,1.1,0,a,1\r0,1.15,0,b,1") : assets(name);
     });
     open();
     EXPECT_EQ(runtime->text(work(1) + ".income_txt"), "×110%");

@@ -34,9 +34,9 @@ inline std::map<std::string, std::string, std::less<>> statusTables() {
     t["bathMasta"] = "0,1,1.2,風呂です,1\r3000,1,1.1,b2,4";
     t["lunchMasta"] = "0,1,1.2,食堂です,1\r3000,1,1.1,l2,5";
     t["groundMasta"] = "0,1,1,グラウンドです,1";
-    t["factoryWorkMasta"] = "0,1.1,-2,工場です,1\r5000,1.15,-3.5,f2,7";
-    t["sewingWorkMasta"] = "0,1,0,裁縫です,1\r4000,1,0,s2,8";
-    t["laundryWorkMasta"] = "0,1.2,1,洗い場です,1\r4500,1.3,2,w2,9";
+    t["factorySpecMasta"] = "0,1.1,-2,工場です,1\r5000,1.15,-3.5,f2,7";
+    t["sewingSpecMasta"] = "0,1,0,裁縫です,1\r4000,1,0,s2,8";
+    t["laundrySpecMasta"] = "0,1.2,1,洗い場です,1\r4500,1.3,2,w2,9";
     t["electroMasta"] = "0,1,1,発電所です,1\r6000,1.1,1,e2,10";
     const char* unlocks[] = {"Room,1", "Toilet,2", "Room,2", "Bath,2", "Lunch,2", "Slot,10", "Factory,2",
                              "Sewing,2", "Laundry,2", "Electro,2", "Room,3", "Room,4", "Room,5"};

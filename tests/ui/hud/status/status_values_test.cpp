@@ -135,6 +135,20 @@ TEST_F(StatusValues, UniqueRankComesFromTheGameState) {
     EXPECT_EQ(text("cost_txt"), "\\----");
 }
 
+// A bonus that falls at the next rank is still written after a plus sign.
+TEST_F(StatusValues, AFallingBonusKeepsItsPlusSign) {
+    auto t = statusTables();
+    t["electroMasta"] = "0,1.2,1,e1,1\r6000,1.15,1,e2,1";
+    resetMasterData([t](std::string_view name) {
+        auto it = t.find(name);
+        return it == t.end() ? std::string() : it->second;
+    });
+    openUnique(UniqueID::UniqueID_Electro);
+    EXPECT_EQ(text("now_bonus_txt"), "20%");
+    EXPECT_EQ(text("add_boost_txt"), "+-5%");
+    EXPECT_EQ(text("next_bonus_txt"), "15%");
+}
+
 TEST(StatusSheetPercent, MultipliersExactInDecimalKeepTheirPercent) {
     const std::pair<double, int32_t> cases[] = {{1.0, 0}, {1.1, 10}, {1.15, 15}, {1.2, 20}, {1.3, 30}, {1.001, 1}, {0.9, -10}};
     for (auto [mag, percent] : cases) EXPECT_EQ(StatusSheet::bonusPercent(mag), percent) << mag;
