@@ -33,19 +33,20 @@ struct OwnFolder {
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
 //   zelko_headless SCENARIO [--data DIR] [--quiet]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
-// new folder under the system's temporary folder, removed at the end).
+// new folder under the system's temporary folder, removed at the end). Every path is made
+// absolute at the start, so a relative one can never fall back on the player's own store.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
         std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--quiet]\n";
         return 2;
     }
-    fs::path scenario = argv[1];
+    fs::path scenario = fs::absolute(argv[1]);
     fs::path data;
     bool quiet = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc) data = argv[++i];
+        if (a == "--data" && i + 1 < argc && *argv[i + 1]) data = fs::absolute(argv[++i]);
         else if (a == "--quiet") quiet = true;
         else {
             std::cerr << "zelko_headless: unknown option " << a << "\n";
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         auto steps = rt::parseScenario(text.str(), scenario.string());
 
         if (data.empty()) {
-            std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
+            std::string tmpl = (fs::absolute(fs::temp_directory_path()) / "zelko-headless-XXXXXX").string();
             if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
             data = made.path = tmpl;
         }
