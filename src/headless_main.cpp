@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main/main.h"
+#include "game/game_scenes.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
@@ -33,22 +34,23 @@ struct OwnFolder {
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
 //   zelko_headless SCENARIO [--data DIR] [--quiet] [--house-ads]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
-// new folder under the system's temporary folder, removed at the end). With --house-ads every ad
-// page loads and an interstitial is always ready (see HouseAdServices), so the ad roads can be
-// driven.
+// new folder under the system's temporary folder, removed at the end). Every path is made
+// absolute at the start, so a relative one can never fall back on the player's own store. With
+// --house-ads every ad page loads and an interstitial is always ready (see HouseAdServices), so
+// the ad roads can be driven.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
         std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--quiet] [--house-ads]\n";
         return 2;
     }
-    fs::path scenario = argv[1];
+    fs::path scenario = fs::absolute(argv[1]);
     fs::path data;
     bool quiet = false;
     bool houseAds = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc) data = argv[++i];
+        if (a == "--data" && i + 1 < argc && *argv[i + 1]) data = fs::absolute(argv[++i]);
         else if (a == "--quiet") quiet = true;
         else if (a == "--house-ads") houseAds = true;
         else {
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         auto steps = rt::parseScenario(text.str(), scenario.string());
 
         if (data.empty()) {
-            std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
+            std::string tmpl = (fs::absolute(fs::temp_directory_path()) / "zelko-headless-XXXXXX").string();
             if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
             data = made.path = tmpl;
         }
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<zelko::OfflineServices> services;
         if (houseAds) services = std::make_unique<zelko::HouseAdServices>(runtime);
         else services = std::make_unique<zelko::OfflineServices>();
-        auto game = zelko::Main::create(runtime, *services);
+        auto game = zelko::Main::create(runtime, *services, {}, zelko::gameScenes());
         rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout);
         auto failures = runner.run(steps, scenario.string());
         game->removeFromParent();

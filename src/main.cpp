@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/main/main.h"
+#include "game/game_scenes.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
 #include "platform/display/clip.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         int code = 0;
         {
             zelko::NetworkServices services(http, runtime);
-            auto game = zelko::Main::create(runtime, services, settings);
+            auto game = zelko::Main::create(runtime, services, settings, zelko::gameScenes());
             app.setTitle(game->GAME_TITLE);
             app.setIcon(rt::sdl::renderIcon(*rt::AssetLibrary::instance().createClip("AppIcon"), 128));
             code = app.run();

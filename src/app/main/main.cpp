@@ -46,17 +46,20 @@ private:
     Main& main_;
 };
 
-std::shared_ptr<Main> Main::create(rt::Runtime& runtime, ServiceFactory& services, MainSettings settings) {
-    auto main = std::make_shared<Main>(Token{}, runtime, services, std::move(settings));
+std::shared_ptr<Main> Main::create(rt::Runtime& runtime, ServiceFactory& services, MainSettings settings,
+                                   Scenes scenes) {
+    auto main = std::make_shared<Main>(Token{}, runtime, services, std::move(settings), std::move(scenes));
     runtime.stage().addChild(main);
     main->boot();
     return main;
 }
 
-Main::Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings settings)
+Main::Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings settings, Scenes scenes)
     : domain(std::move(settings.domain)),
       push_domain(std::move(settings.push_domain)),
       web_domain(std::move(settings.web_domain)),
+      gameSceneFactory(std::move(scenes.game)),
+      tutorialFactory(std::move(scenes.tutorial)),
       runtime_(runtime),
       services_(services) {
     if (!instance_) instance_ = this;

@@ -38,11 +38,18 @@ class Main final : public rt::Clip, public TitleHost {
 public:
     using GameSceneFactory = std::function<std::unique_ptr<GameSceneBase>(Main&)>;
     using TutorialFactory = std::function<std::unique_ptr<OpeningTutorial>(Main&)>;
+    // The scenes the entry object makes for the game: the game screen of `toGame`, and the
+    // title's tutorial overlay (none without a factory).
+    struct Scenes {
+        GameSceneFactory game;
+        TutorialFactory tutorial;
+    };
 
     // Creates the entry object on the runtime's stage and starts it (it ends on the title's
     // loading gate). The services must outlive it.
-    static std::shared_ptr<Main> create(rt::Runtime& runtime, ServiceFactory& services, MainSettings settings = {});
-    Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings settings);
+    static std::shared_ptr<Main> create(rt::Runtime& runtime, ServiceFactory& services, MainSettings settings = {},
+                                        Scenes scenes = {});
+    Main(Token, rt::Runtime& runtime, ServiceFactory& services, MainSettings settings, Scenes scenes);
     ~Main() override;
 
     // The first entry object constructed and still alive (none before).
@@ -129,9 +136,9 @@ public:
     int32_t INIT_STEP = 0;
     Scene* _initTgScene = nullptr;
 
-    // Makes the game scene of toGame; by default the stand-in.
+    // Makes the game scene of toGame, which fails without one.
     GameSceneFactory gameSceneFactory;
-    // Makes the title's tutorial overlay; none by default.
+    // Makes the title's tutorial overlay; none without one.
     TutorialFactory tutorialFactory;
 
     // Lifecycle.

@@ -1,8 +1,8 @@
 #include "app/main/main.h"
 
-#include "app/scenes/stand_in_game_scene.h"
 #include "app/scenes/title_scene.h"
 #include "data/store/my_file_object.h"
+#include "platform/base/game_error.h"
 #include "platform/base/int32.h"
 #include "platform/base/trace.h"
 #include "platform/runtime/runtime.h"
@@ -20,7 +20,8 @@ void Main::toGame(int32_t) {
     if (myMovie->movie_url().empty()) myMovie->_get_movie_url(domain, appID);
     fps = rt::toInt32(runtime_.frameRate());
     sceneDel();
-    gameScene = gameSceneFactory ? gameSceneFactory(*this) : std::make_unique<StandInGameScene>();
+    if (!gameSceneFactory) throw rt::GameError("Main: no game scene to switch to");
+    gameScene = gameSceneFactory(*this);
     showScene(*gameScene);
 }
 

@@ -35,6 +35,8 @@ public:
     // result finishes and the interstitial transition follows).
     virtual void open_interAd() {}
     virtual void close_interAd() {}
+    // The other-apps page closed: a pause taken for it by day is released.
+    virtual void close_jisha() {}
 };
 
 }  // namespace zelko

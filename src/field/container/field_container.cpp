@@ -16,6 +16,7 @@
 #include "field/template/field_mediator.h"
 #include "field/template/field_templete.h"
 #include "people/manager/people_manager.h"
+#include "people/prisoner/blood.h"
 #include "people/services/effect_container.h"
 #include "people/services/human_container.h"
 #include "people/services/human_mediator.h"
@@ -32,6 +33,8 @@ namespace zelko {
 namespace {
 
 constexpr const char* kNotUnique = "ユニークMCのランクアップではない";
+// The build smoke's last frame: it hides itself and reports its end.
+constexpr int32_t kSmokeEndFrame = 28;
 
 // A facility rank-up clip, where it stands over its facility.
 struct UniqueClip {
@@ -197,9 +200,7 @@ void FieldContainer::notify_day_Start() {
     humanContainer_->notify_day_Start();
 }
 
-void FieldContainer::updateDayOrNight(GameScene& scene) { dayOrNight(scene.isNight()); }
-
-void FieldContainer::dayOrNight(bool night) {
+void FieldContainer::updateDayOrNight(bool night) {
     if (!night) return;
     humanMediator_->dayEnd();
     for (auto& coin : coins)
@@ -239,9 +240,35 @@ void FieldContainer::searchNotBlankContainers() {
     }
 }
 
-// --- Rank-up effects ---
+// --- Build and rank-up effects ---
 
 void FieldContainer::raise(rt::DisplayObject& clip) { setChildIndex(&clip, numChildren() - 1); }
+
+void FieldContainer::call_CreatedSmork() {
+    const ObjectContainer* slot = host_->getTargetObject();
+    if (!slot) throw rt::GameError("FieldContainer: the build smoke has no selected slot");
+    if (!createEffect) {
+        createEffect = inputlessClip("Created");
+        createEffect->addFrameScript(kSmokeEndFrame, [this] {
+            createEffect->visible = false;
+            createEffect->stop();
+            smorkComp();
+        });
+        addChild(createEffect);
+    }
+    raise(*createEffect);
+    const rt::Point at = placeInField(*slot);
+    createEffect->x = at.x;
+    createEffect->y = at.y;
+    createEffect->visible = true;
+    createEffect->gotoAndPlay(1);
+    _isSmorking = true;
+}
+
+void FieldContainer::smorkComp() {
+    _isSmorking = false;
+    host_->call_extendcomp();
+}
 
 void FieldContainer::call_RankupEffect(const ObjectContainer& slot) {
     if (!rankupMC) {
@@ -340,6 +367,26 @@ void FieldContainer::RouteCacheComplete() {
 
 void FieldContainer::vanishPerson(Human& person) { host_->vanishPerson(person); }
 
+void FieldContainer::vanishedPrisoner(int32_t kind) { host_->vanishedPrisoner(kind); }
+
+void FieldContainer::notifyDoom() { host_->notifyDoom(); }
+
+void FieldContainer::notifyEscaped() { host_->notifyEscaped(); }
+
+int32_t FieldContainer::getResurrection() { return host_->getResurrection(); }
+
 void FieldContainer::emergency_end(const std::string& code) { host_->stop_Emergency(code); }
+
+void FieldContainer::call_effect(const std::string&, CellPoint pos) {
+    if (!bloodMC) {
+        bloodMC = makeBlood();
+        addChild(bloodMC);
+    }
+    raise(*bloodMC);
+    bloodMC->x = pos.x * cell_size + cell_size / 2;
+    bloodMC->y = pos.y * cell_size + cell_size / 2;
+    bloodMC->visible = true;
+    bloodMC->gotoAndPlay(1);
+}
 
 }  // namespace zelko

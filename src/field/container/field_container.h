@@ -14,8 +14,8 @@
 #include "people/manager/people_field.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/time/timers.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
 #include "scene/game/order_observer.h"
 
@@ -90,10 +90,9 @@ public:
     void _start() override;
     // The jails listed, then guards and prisoners told that the day starts.
     void notify_day_Start() override;
-    void updateDayOrNight(GameScene& scene) override;
     // At night every character is deleted and every coin goes in; the chicken stays. By day
     // nothing happens.
-    void dayOrNight(bool night);
+    void updateDayOrNight(bool night) override;
     void dayEnd() override;
     void onAfterCloseResult() override;
     void orderUpdate(GameScene& scene) override;
@@ -108,24 +107,30 @@ public:
     // A character stands inside the slot's 5 by 5 box; the chicken does not count.
     bool checkPersonInRoom(const ObjectContainer& slot) const;
 
-    // --- Rank-up effects ---
+    // --- Build and rank-up effects ---
+    // The one smoke clip over the scene's selected slot, from frame 1; the field is busy until
+    // its frame 28 hides it and calls `smorkComp`. Fails with a GameError when the scene has no
+    // selected slot.
+    void call_CreatedSmork() override;
+    // Not busy any more; the scene's building-complete dialog.
+    void smorkComp();
+    bool isSmorking() const override { return _isSmorking; }
+    rt::Clip* smokeClip() const { return createEffect.get(); }
     // The one slot rank-up clip, over the slot, from frame 1.
-    void call_RankupEffect(const ObjectContainer& slot);
+    void call_RankupEffect(const ObjectContainer& slot) override;
     // A new rank-up clip over the facility of the key, replacing one still shown. Fails with
     // a GameError for a key that is not one of the seven facilities.
-    void call_uniqueRankup(const std::string& key);
+    void call_uniqueRankup(const std::string& key) override;
     // The facility of the key takes the level; the ground and the plant change their floors.
-    void exchangeUniqueSkin(const std::string& key, int32_t lv);
+    void exchangeUniqueSkin(const std::string& key, int32_t lv) override;
     void rankupMC_end() override;
 
     // --- Highlights and view ---
     // Every section is asked; true when any highlighted a plot.
-    bool call_glossyMCs(int32_t sizeX, int32_t sizeY);
+    bool call_glossyMCs(int32_t sizeX, int32_t sizeY) override;
     void stop_glossyMCs() override;
     // Shows only the sections whose box meets the 640 by 960 stage.
     void visibleCheck() override;
-    // The build smoke is not played yet.
-    bool isSmorking() const override { return false; }
     void stopElectroEffect() override;
 
     // --- Services for the characters ---
@@ -133,8 +138,18 @@ public:
     FieldTemplete* globalToField(int32_t cell_x, int32_t cell_y) const override;
     // The people manager's route cache is built: the scene may start.
     void RouteCacheComplete() override;
+    // A lost prisoner: every step goes to the scene.
     void vanishPerson(Human& person) override;
+    void vanishedPrisoner(int32_t kind) override;
+    void notifyDoom() override;
+    void notifyEscaped() override;
+    int32_t getResurrection() override;
+    // The end of a fight between characters: the scene's warning ends.
     void emergency_end(const std::string& code);
+    // The one blood clip of a fight at the centre of the cell, from frame 1; the name is not
+    // looked at.
+    void call_effect(const std::string& effectName, CellPoint pos);
+    rt::Clip* bloodClip() const { return bloodMC.get(); }
 
     // --- Taps ---
     // Whether a facility tap may open its status dialog now.
@@ -259,8 +274,11 @@ private:
     ManagerOrders managerOrders_{*this};
     std::vector<ObjectContainer*> anyContainers;
     std::vector<ObjectContainer*> jails;
+    std::shared_ptr<rt::Clip> createEffect;
+    bool _isSmorking = false;
     std::shared_ptr<rt::Clip> rankupMC;
     std::shared_ptr<rt::Clip> uniqueRankMC;
+    std::shared_ptr<rt::Clip> bloodMC;
     std::optional<mokutekichiData> lunch_d, bath_d, fac_d, lan_d, sew_d, gro_d, ele_d;
     std::shared_ptr<rt::Clip> _selector;
     rt::Subscription press_;

@@ -12,14 +12,15 @@ namespace zelko {
 
 class DayNightObserver;
 class Human;
-class UniqueID;
+class ObjectContainer;
 class OrderObserver;
 class PauseObserver;
 class QuickModeObserver;
+class UniqueID;
 
-// What the field container asks of the game scene. The scene's lists keep the field and the
-// people manager; the calls with bodies are the scene's answers to the characters, the rank-up
-// clips, the taps, the coins and the trays, and by default do nothing, refuse or answer none.
+// What the field container asks of the game scene: the scene's lists keep the field and the
+// people manager; the other calls are the scene's answers to the characters, the build and
+// rank-up effects, the taps, the coins and the trays.
 class FieldSceneHost {
 public:
     virtual ~FieldSceneHost() = default;
@@ -33,42 +34,55 @@ public:
     virtual void completeConstruct() = 0;
     virtual void cacheEnd() = 0;
 
+    // --- Effects ---
+    // The slot the build smoke plays over; none when nothing is selected.
+    virtual ObjectContainer* getTargetObject() const = 0;
+    // The build smoke has ended: the building-complete dialog.
+    virtual void call_extendcomp() = 0;
     // A rank-up clip has ended: the held missions are checked.
-    virtual void checkMission() {}
-    // A character died or escaped.
-    virtual void vanishPerson(Human& person) {}
-    virtual void stop_Emergency(const std::string& code) {}
+    virtual void checkMission() = 0;
+
+    // --- The characters ---
+    // A character died or escaped; for a prisoner the held count of its kind drops.
+    virtual void vanishPerson(Human& person) = 0;
+    // A lost prisoner of the kind left the field; the death or escape banner; and the kind to
+    // bring it back as, 0 for none.
+    virtual void vanishedPrisoner(int32_t kind) = 0;
+    virtual void notifyDoom() = 0;
+    virtual void notifyEscaped() = 0;
+    virtual int32_t getResurrection() = 0;
+    virtual void stop_Emergency(const std::string& code) = 0;
 
     // --- Taps ---
     // A release close enough, in place and time, to the last press.
-    virtual bool isTap(const rt::TouchEvent& release) const { return false; }
+    virtual bool isTap(const rt::TouchEvent& release) const = 0;
     // The tutorial overlay exists and is shown.
-    virtual bool tutorialShown() const { return false; }
+    virtual bool tutorialShown() const = 0;
     // The tutorial flag at `index` of the store's step list; 0 when missing.
-    virtual int32_t tutorialFlag(int32_t index) const { return 0; }
-    virtual bool isBusy() const { return false; }
+    virtual int32_t tutorialFlag(int32_t index) const = 0;
+    virtual bool isBusy() const = 0;
     // A riot is running.
-    virtual bool isPanic() const { return false; }
+    virtual bool isPanic() const = 0;
     // What stands in front; `Other` also when nothing does.
-    virtual PopupKind frontKind() const { return PopupKind::Other; }
-    virtual void threadCancel() {}
+    virtual PopupKind frontKind() const = 0;
+    virtual void threadCancel() = 0;
     // The build menu is choosing a place to build.
-    virtual bool menuChoosingPlace() const { return false; }
+    virtual bool menuChoosingPlace() const = 0;
     // The facility's status dialog; the scene applies its own refusals.
-    virtual void call_cellStatusUnique(const UniqueID& id) {}
-    virtual void openSE() {}
+    virtual void call_cellStatusUnique(const UniqueID& id) = 0;
+    virtual void openSE() = 0;
 
     // --- Coins ---
-    virtual void coinSE() {}
+    virtual void coinSE() = 0;
     // Money in, counted as coin income when `othersFlg`.
-    virtual void addMoney(double val, bool othersFlg) {}
-    // The footer's figures again, when the scene has a footer.
-    virtual void reloadFooter() {}
+    virtual void addMoney(double val, bool othersFlg) = 0;
+    // The footer's figures again.
+    virtual void reloadFooter() = 0;
 
     // --- Trays ---
     // Today's meal: 0 none, 1 to 4.
-    virtual int32_t getFoodOrder() const { return 0; }
-    virtual bool isNight() const { return false; }
+    virtual int32_t getFoodOrder() const = 0;
+    virtual bool isNight() const = 0;
 };
 
 }  // namespace zelko

@@ -5,7 +5,6 @@
 #include "data/store/my_file_object.h"
 #include "platform/base/int32.h"
 #include "scene/game/game_scene.h"
-#include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/services/footer.h"
 #include "ui/hud/services/menu_pop.h"
 
@@ -27,9 +26,27 @@ void GameSceneFieldHost::completeConstruct() { scene_.completeConstruct(); }
 
 void GameSceneFieldHost::cacheEnd() { scene_.cacheEnd(); }
 
+ObjectContainer* GameSceneFieldHost::getTargetObject() const { return scene_.getTargetObject(); }
+
+void GameSceneFieldHost::call_extendcomp() { scene_.call_extendcomp(); }
+
+void GameSceneFieldHost::checkMission() { scene_.checkMission(); }
+
+void GameSceneFieldHost::vanishPerson(Human& person) { scene_.vanishPerson(person); }
+
+void GameSceneFieldHost::vanishedPrisoner(int32_t kind) { scene_.vanishedPrisoner(kind); }
+
+void GameSceneFieldHost::notifyDoom() { scene_.notifyDoom(); }
+
+void GameSceneFieldHost::notifyEscaped() { scene_.notifyEscaped(); }
+
+int32_t GameSceneFieldHost::getResurrection() { return scene_.getResurrection(); }
+
+void GameSceneFieldHost::stop_Emergency(const std::string& code) { scene_.stop_Emergency(code); }
+
 bool GameSceneFieldHost::isTap(const rt::TouchEvent& release) const { return scene_.main.isTap(release); }
 
-bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorial_pop && scene_.tutorial_pop->visible; }
+bool GameSceneFieldHost::tutorialShown() const { return scene_.tutorialVisible(); }
 
 int32_t GameSceneFieldHost::tutorialFlag(int32_t index) const {
     if (!scene_.main.so || index < 0) return 0;
@@ -51,19 +68,15 @@ void GameSceneFieldHost::threadCancel() { scene_.threadCancel(); }
 
 bool GameSceneFieldHost::menuChoosingPlace() const { return scene_.menu_pop && scene_.menu_pop->isExtendMode(); }
 
-void GameSceneFieldHost::openSE() {
-    if (scene_.main.sound) scene_.main.sound->openSE();
-}
+void GameSceneFieldHost::call_cellStatusUnique(const UniqueID& id) { scene_.call_cellStatusUnique(id); }
 
-void GameSceneFieldHost::coinSE() {
-    if (scene_.main.sound) scene_.main.sound->coinSE();
-}
+void GameSceneFieldHost::openSE() { scene_.main.sound->openSE(); }
+
+void GameSceneFieldHost::coinSE() { scene_.main.sound->coinSE(); }
 
 void GameSceneFieldHost::addMoney(double val, bool othersFlg) { scene_.addMoney(val, othersFlg); }
 
-void GameSceneFieldHost::reloadFooter() {
-    if (scene_._footer) scene_._footer->_reload();
-}
+void GameSceneFieldHost::reloadFooter() { scene_._footer->_reload(); }
 
 int32_t GameSceneFieldHost::getFoodOrder() const { return scene_.getFoodOrder(); }
 

@@ -18,6 +18,17 @@ public:
     void completeConstruct() override;
     void cacheEnd() override;
 
+    ObjectContainer* getTargetObject() const override;
+    void call_extendcomp() override;
+    void checkMission() override;
+
+    void vanishPerson(Human& person) override;
+    void vanishedPrisoner(int32_t kind) override;
+    void notifyDoom() override;
+    void notifyEscaped() override;
+    int32_t getResurrection() override;
+    void stop_Emergency(const std::string& code) override;
+
     bool isTap(const rt::TouchEvent& release) const override;
     bool tutorialShown() const override;
     int32_t tutorialFlag(int32_t index) const override;
@@ -26,6 +37,7 @@ public:
     PopupKind frontKind() const override;
     void threadCancel() override;
     bool menuChoosingPlace() const override;
+    void call_cellStatusUnique(const UniqueID& id) override;
     void openSE() override;
     void coinSE() override;
     void addMoney(double val, bool othersFlg) override;

@@ -5,6 +5,7 @@
 
 #include "app/util/my_util.h"
 #include "field/grid/field_geometry.h"
+#include "people/chicken/cock.h"
 #include "people/guard/guard.h"
 #include "people/prisoner/blood.h"
 #include "people/prisoner/inmate.h"
@@ -29,8 +30,9 @@ int32_t bloodChance(int32_t owned) {
 
 }  // namespace
 
-Population::Population(int32_t cell_size, FieldSheet& fieldSheet, TimeKeeper& tk, OwnedCount owned)
-    : cell_size(cell_size), fieldSheet(fieldSheet), keeper(tk), owned_(std::move(owned)),
+Population::Population(int32_t cell_size, FieldSheet& fieldSheet, TimeKeeper& tk, OwnedCount owned,
+                       CockHost& cockHost)
+    : cell_size(cell_size), fieldSheet(fieldSheet), keeper(tk), owned_(std::move(owned)), cockHost_(cockHost),
       humanLayer_(std::make_shared<rt::Container>()), effectLayer_(std::make_shared<rt::Container>()) {
     minute_ = tk.listen(MyGameEvent::MINUTE, [this](rt::Event&) { minute_loop(); });
     for (auto* layer : {humanLayer_.get(), effectLayer_.get()}) layer->mouseEnabled = false;
@@ -65,6 +67,17 @@ void Population::add(std::shared_ptr<Human> person, bool front, int32_t x, int32
     setStagePoint(*person, x, y);
     if (mediator_) mediator_->registerHuman(*person);
     notify_HumanData();
+}
+
+void Population::addCock(int32_t x, int32_t y) {
+    auto cock = std::make_shared<Cock>(cockHost_, fieldSheet, cell_size, "cock" + std::to_string(cockItr++));
+    cock->setKeeper(keeper);
+    cocks_.push_back(cock);
+    addChild(cock);
+    cock->x = x * cell_size + cock->width() / 2;
+    cock->y = y * cell_size + cock->height() / 2;
+    cock->_saveFirstPosition();
+    if (mediator_) mediator_->regCock(*cock);
 }
 
 void Population::setStagePoint(Human& person, int32_t x, int32_t y) {

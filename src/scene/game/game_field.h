@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/display/container.h"
@@ -28,10 +29,21 @@ public:
     virtual void notify_day_Start() = 0;
     // 17:00: every character stops where it is.
     virtual void dayEnd() = 0;
+    // The build smoke over the scene's selected slot; the field is busy until its end, which
+    // brings the scene's building-complete dialog (`call_extendcomp`).
+    virtual void call_CreatedSmork() = 0;
     // The build smoke is playing.
     virtual bool isSmorking() const = 0;
+    // Lights every empty unlocked plot of every section; true when any is lit.
+    virtual bool call_glossyMCs(int32_t sizeX, int32_t sizeY) = 0;
     // Takes the build-spot highlights off every section.
     virtual void stop_glossyMCs() = 0;
+    // The rank-up clip over a slot, or over one of the seven unique facilities by its class
+    // key; its end checks the scene's missions.
+    virtual void call_RankupEffect(const ObjectContainer& slot) = 0;
+    virtual void call_uniqueRankup(const std::string& key) = 0;
+    // The unique facility of the key shows its look at the level.
+    virtual void exchangeUniqueSkin(const std::string& key, int32_t lv) = 0;
     // A new prisoner (kind 1..12) or guard (kind 1..6) on a random open cell.
     virtual void addPrisoner(int32_t kind) = 0;
     virtual void addPolice(int32_t kind) = 0;

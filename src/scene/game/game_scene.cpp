@@ -71,10 +71,10 @@ void GameScene::build() {
     fitScreen();
 
     _save.addObserver(*this);
-    _footer->_init(main, *this);
+    _footer->_init();
     _save._load();
     resetMoneyAccumulators();
-    _header->_init(*this);
+    _header->_init();
     _footer->_reload();
     _header->_reload();
 
@@ -109,7 +109,7 @@ void GameScene::placeParts() {
     missionButton_ = &child<rt::Clip>(kMissionButton);
     skipButton_ = &child<rt::Clip>(kSkipButton);
 
-    field_ = required(parts_.createField(), kFields);
+    field_ = required(parts_.createField(*this), kFields);
     field_->name = kFields;
     zoomContainer->addChild(field_);
 
@@ -119,24 +119,24 @@ void GameScene::placeParts() {
         addChild(p);
         return p;
     };
-    _footer = place(parts_.createFooter(), kFooter);
-    _header = place(parts_.createHeader(), kHeader);
+    _footer = place(parts_.createFooter(*this), kFooter);
+    _header = place(parts_.createHeader(*this), kHeader);
     SceneChapters::addClipsTo(*this);
-    ticker_ = place(parts_.createTicker(), kTicker);
-    talkyMC = place(parts_.createTalky(), "talkyMC");
-    menu_pop = place(parts_.createMenu(), "menu_pop");
-    status_pop = place(parts_.createStatus(), "status_pop");
-    daily_order = place(parts_.createDailyOrder(), "daily_order");
-    result_pop = place(parts_.createResult(), "result_pop");
-    mission_pop = place(parts_.createMissionList(), "mission_pop");
-    help_pop = place(parts_.createHelp(), "help_pop");
-    manual_pop = place(parts_.createManual(), "manual_pop");
-    complete_pop = place(parts_.createComplete(), "complete_pop");
-    extended_pop = place(parts_.createExtended(), "exd_pop");
-    simpledialog_pop = place(parts_.createSimpleDialog(), "simpledialog_pop");
-    levelup_pop = place(parts_.createLevelup(), "lvup_pop");
-    setting_pop = place(parts_.createSetting(), "setting_pop");
-    tutorial_pop = parts_.createTutorial();
+    ticker_ = place(parts_.createTicker(*this), kTicker);
+    talkyMC = place(parts_.createTalky(*this), "talkyMC");
+    menu_pop = place(parts_.createMenu(*this), "menu_pop");
+    status_pop = place(parts_.createStatus(*this), "status_pop");
+    daily_order = place(parts_.createDailyOrder(*this), "daily_order");
+    result_pop = place(parts_.createResult(*this), "result_pop");
+    mission_pop = place(parts_.createMissionList(*this), "mission_pop");
+    help_pop = place(parts_.createHelp(*this), "help_pop");
+    manual_pop = place(parts_.createManual(*this), "manual_pop");
+    complete_pop = place(parts_.createComplete(*this), "complete_pop");
+    extended_pop = place(parts_.createExtended(*this), "exd_pop");
+    simpledialog_pop = place(parts_.createSimpleDialog(*this), "simpledialog_pop");
+    levelup_pop = place(parts_.createLevelup(*this), "lvup_pop");
+    setting_pop = place(parts_.createSetting(*this), "setting_pop");
+    tutorial_pop = parts_.createTutorial(*this);
     if (tutorial_pop) {
         tutorial_pop->name = "tutorial_pop";
         addChild(tutorial_pop);
@@ -159,11 +159,11 @@ void GameScene::fitScreen() {
 void GameScene::setUpParts() {
     TimeKeeper& keeper = *timeKeeper_;
     field_->_init(main, *this, keeper);
-    status_pop->_init(main, *this);
-    menu_pop->_init(main, *this, keeper);
+    status_pop->_init();
+    menu_pop->_init();
     result_pop->_init(main, *this);
     ticker_->_init(main);
-    daily_order->_init(*this, main);
+    daily_order->_init();
     help_pop->_init(main, _save, *this, [] {});
     mission_pop->_init(main, *this);
     manual_pop->_init(main, *this);
@@ -249,7 +249,7 @@ void tellEach(const ObserverList<T>& list, const char* what, Tell tell) {
 }
 
 void GameScene::notify_DayOrNight() {
-    tellEach(DayNightObserver_, "updateDayOrNight", [this](DayNightObserver& o) { o.updateDayOrNight(*this); });
+    tellEach(DayNightObserver_, "updateDayOrNight", [night = isNight()](DayNightObserver& o) { o.updateDayOrNight(night); });
 }
 
 void GameScene::notifyOrderObservers() {
@@ -415,7 +415,6 @@ bool GameScene::menuIsRoomBuildMode() const { return menu_pop->isExtendMode(); }
 bool GameScene::menuIsPutStandby() const { return menu_pop->isPutStandby(); }
 bool GameScene::footerInExtraPause() const { return _footer->isExtraPause(); }
 bool GameScene::inPlayingVideo() const { return main.videoRewards && main.videoRewards->isVideoPlaying(); }
-void GameScene::stop_glossyMCs() { field_->stop_glossyMCs(); }
 void GameScene::extraPauseReset() { _footer->extraPauseReset(); }
 void GameScene::setManualButtonFrame(std::string_view label) { helpButton_->gotoAndStop(label); }
 void GameScene::setSettingButtonFrame(std::string_view label) { _header->setSettingBtnFrame(label); }
@@ -448,11 +447,6 @@ void GameScene::resultClose_interAd(IThreadObject& result) {
 
 void GameScene::comingMissionEnd() { stopAndHide(chapters_->comingMission()); }
 void GameScene::youbouArriveEnd() { stopAndHide(chapters_->youbouArrive()); }
-
-void GameScene::setLastCommandProperties(const std::string& command, int32_t lv) {
-    myStatus.lastCommand = command;
-    myStatus.lastCommandLv = lv;
-}
 
 void GameScene::call_Levelup() { placeLevelup(*levelup_pop); }
 

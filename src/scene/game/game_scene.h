@@ -19,8 +19,8 @@
 #include "platform/time/tweens.h"
 #include "scene/clips/chapter_listener.h"
 #include "scene/clock/clock_owner.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/game/day_product.h"
-#include "scene/game/day_night_observer.h"
 #include "scene/game/game_scene_parts.h"
 #include "scene/game/order_observer.h"
 #include "scene/game/riot_roll.h"
@@ -34,20 +34,24 @@ class TouchEvent;
 
 namespace zelko {
 
+class Human;
 class Main;
+class MastaObjectData;
 class MyMultiDraggable;
 class ObjectContainer;
 class SAVEDATA;
 class SceneChapters;
 class TimeKeeper;
+class UniqueID;
 
 // The game screen and the driver of the day cycle: it owns the clock, the field, the bars, the
 // menus and every dialog of the screen, holds the popup in front, and runs the night (standby
 // intro, standby panel, plan screen) and the working day (7:30 to 17:00, the result and the
 // queued dialogs, back to the night). The screen always opens at night.
 //
-// Made with `create`, which builds the screen; the parts come from the factory. Missions and
-// requests and the player's commands are hooks further down.
+// Made with `create`, which builds the screen; the parts come from the factory, and the parts
+// call back through hosts that forward to the operations below (the player's commands, the
+// field's effects and the answers on lost prisoners among them).
 class GameScene : public PopupProtocol,
                   public ClockOwner,
                   public ChapterListener,
@@ -165,6 +169,8 @@ public:
     void endMC_fin() override;
     void notify_endResult() override { mementoAfterResultFlg = true; }
     bool isPlayingChapters() const override;
+    // The tutorial overlay exists and is shown.
+    bool tutorialVisible() const override;
     void tutorialViewing(Tutorial_pop&) {}
     void tutorialClose(Tutorial_pop&);
     // A prisoner of the kind on the field, counted as shown.
@@ -316,13 +322,77 @@ public:
     int32_t lastMissionHour() const { return last_mission_hassei_hour; }
     const std::shared_ptr<SimpleMission>& answeringRequest() const { return mySimpleMissionData; }
 
-    // --- Hooks of the player's commands ---
-    virtual void onClickManual() {}
+    // --- The player's commands ---
+    // The build menu in one of its modes, with the mission and manual buttons slid out; each is
+    // refused while busy. The menu closes instead when it is in front in that mode already.
+    void call_shujinMenu();
+    void call_kanshuMenu();
+    void call_skillMenu();
+    // At night the standby panel is hidden too.
+    void call_extendMenu();
+    // The status dialog of the selected slot, to the front; refused while busy.
+    void call_cellStatusNormal();
+    // The status dialog of a unique facility, to the front; refused while busy, in a riot and
+    // behind the manual, the mission list or the speech bubble.
+    void call_cellStatusUnique(const UniqueID& id);
+    // The build smoke has ended: the building-complete dialog to the front.
+    void call_extendcomp();
+    // The manual to the front; refused while busy, paused, behind the tutorial overlay or any
+    // popup.
+    virtual void onClickManual();
+    void onClickSetting();
+    // "Boost", "Medical" or "Stress" sets the help card's page (another key leaves it); the card
+    // runs beside the popup in front. The callers check first.
+    void call_help(std::string_view key);
+    // A tap on a build slot: closes its own status dialog, selects it, offers it to the build
+    // menu as the place for a room, or opens its status dialog.
+    void tapObjectConatiner(ObjectContainer& slot);
     // The selected slot, or none.
     ObjectContainer* getTargetObject() const { return selectTarget; }
-    // The build smoke over the selected slot; its end brings the building-complete dialog.
-    virtual void buildingSmork() {}
+    // Unmarks the selected slot and forgets it.
+    void close_targetMarker() override;
+    // The free plots lit for the build menu; true when any is.
+    bool call_glossyMCs(int32_t sizeX, int32_t sizeY);
+    void stop_glossyMCs() override;
+    // The top bar's status display shows a previewed value of these keys: "Boost",
+    // "useCapacity", "Medical", "Stress", "Capacity" and "Product".
+    void preview(const MastaObjectData& data);
+    void preview_stop();
+    // One prisoner of the kind (1..12) more; by day it is placed while fewer than 40 were this
+    // day. False, with the cancel sound, beyond the capacity or 999 of the kind.
+    bool pushBuyPrisoner(int32_t pattern, bool soundFlg);
+    // One fewer of the kind, never below 0.
+    void pushDecPrisoner(int32_t kind);
+    // One guard of the kind (1..6) more; no check and no payment here.
+    void pushAddKanshu(int32_t kind, bool soundFlg);
+    void pushDecKanshu(int32_t kind);
+    // One level of the course (1..5) more, paid and saved; false, with the cancel sound, past
+    // level 10 or beyond the money held.
+    bool pushSkillLvUP(int32_t selectNo);
     virtual void setLastCommandProperties(const std::string& command, int32_t lv);
+    // The build smoke over the selected slot; the scene is busy until its end brings the
+    // building-complete dialog.
+    virtual void buildingSmork();
+    // The same over `slot`, which becomes the selected slot.
+    void buildingSmork(ObjectContainer& slot);
+    // The rank-up clip over a slot or a unique facility; its end checks the missions.
+    void call_buildRankUP(ObjectContainer& slot);
+    void call_UniqueRankUP(const std::string& classKey);
+    // The facility's look at the rank.
+    void exchangeUniqueObject(const std::string& classKey, int32_t rank);
+    // Shows the "added" banner with `detail`.
+    void replayAdded(const std::string& detail);
+
+    // --- Characters lost on the field ---
+    // A prisoner that died or escaped leaves the held count of its kind; a guard changes nothing.
+    void vanishPerson(Human& person);
+    // It also leaves the shown count of its kind; fails when none of the kind is shown.
+    void vanishedPrisoner(int32_t kind);
+    // A kind held but not shown, counted as shown now, to take the lost prisoner's place; 0 when
+    // 40 or fewer are held or every kind held is shown.
+    int32_t getResurrection();
+    void notifyEscaped();
+    void notifyDoom();
 
     // --- Public fields the parts read to reach each other ---
     Main& main;
@@ -357,7 +427,6 @@ public:
 protected:
     // --- The popup protocol's questions and chores ---
     bool fieldIsSmorking() const override;
-    bool tutorialVisible() const override;
     bool arrivalClipVisible() const override;
     bool menuIsRoomBuildMode() const override;
     bool menuIsPutStandby() const override;
@@ -365,14 +434,12 @@ protected:
     bool inPlayingVideo() const override;
     TimeKeeper* keeper() override { return timeKeeper_.get(); }
     NoticeTicker& noticeTicker() override { return *ticker_; }
-    void stop_glossyMCs() override;
     void extraPauseReset() override;
     void setManualButtonFrame(std::string_view label) override;
     void setSettingButtonFrame(std::string_view label) override;
     void startFooterAd() override;
     void stopFooterAd() override;
     void showStandbyPanel() override;
-    void close_targetMarker() override {}
     void call_appJisha_start() override;
     void ad_chudan_all() override;
     void ad_active_all() override;
@@ -397,6 +464,7 @@ private:
     void placePeople();
     void rollTheRiot();
     void slideButtons(bool out);
+    void openMenu(void (Menu_pop::*mode)());
     void pulse(std::weak_ptr<rt::DisplayObject> target);
     void notice(const std::string& text);
     // Missions raised by the half hour's roll.

@@ -171,9 +171,10 @@ bool GameScene::checkMission() {
     if (!mementoAfterResultFlg) return checkHeldMissions(false);
     if (checkHeldMissions(true)) return true;
     // Nothing more is cleared: what waits for a hand-back runs first, and the night starts
-    // once nothing is in front, queued or waiting.
+    // once nothing is in front, queued, deferred or waiting. A deferred dialog's own hand-back
+    // checks again.
     runThreadEndFunctions();
-    if (myThread() || !threadYoyakuArray().empty() || hasThreadEndFunctions()) return false;
+    if (myThread() || !threadYoyakuArray().empty() || hasDeferred() || hasThreadEndFunctions()) return false;
     _save.setLastKanshuNum(_save.kanshu_num());
     toNightPart();
     return false;

@@ -2,7 +2,6 @@
 
 #include "app/main/main.h"
 #include "platform/runtime/runtime.h"
-#include "scene/popup/popup_protocol.h"
 
 namespace zelko {
 
@@ -37,7 +36,7 @@ void MainAdHost::call_zengamen_stop(int32_t) { main_.ad_active_all(); }
 
 void MainAdHost::call_appJisha_stop(int32_t) {
     main_.ad_active_all();
-    if (auto* popups = dynamic_cast<PopupProtocol*>(main_.gameScene.get())) popups->close_jisha();
+    if (main_.gameScene) main_.gameScene->close_jisha();
     main_.sound->closeSE();
 }
 

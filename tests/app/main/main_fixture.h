@@ -16,13 +16,14 @@
 #include "platform/sound/sound_system.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/time/clock.h"
+#include "support/fakes/scene/blank_game_scene.h"
 #include "support/fakes/services/fake_service_factory.h"
 
 namespace zelko::testing {
 
 // A storage directory, a headless runtime at 24 frames a second, the null sound device and
 // recording services; start() is one launch of the app, restart() the next on the same
-// directory.
+// directory. Its game scene is blank until a test sets another factory.
 class MainTest : public ::testing::Test {
 protected:
     rt::testing::TempDir tmp;
@@ -54,6 +55,7 @@ protected:
     Main& start() {
         if (!process) process.emplace(tmp.path());
         main = Main::create(*runtime, *services, settings);
+        main->gameSceneFactory = [](Main&) { return std::make_unique<BlankGameScene>(); };
         return *main;
     }
     // Ends this run without its exit event (the process is killed).

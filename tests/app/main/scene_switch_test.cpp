@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/main/main_fixture.h"
-#include "app/scenes/stand_in_game_scene.h"
 #include "platform/display/text_field.h"
 
 namespace zelko::testing {
@@ -103,7 +102,7 @@ TEST_F(MainTest, LaterTitlesShowTheFullScreenAdAndRepeatAFailedInstallPing) {
     EXPECT_EQ(services->log.count("zengamen._start"), 1);
 }
 
-TEST_F(MainTest, ToGameShowsTheStandInBehindTheGateAndClosesTheFullScreenAd) {
+TEST_F(MainTest, ToGameShowsTheGameSceneBehindTheGateAndClosesTheFullScreenAd) {
     start();
     untilStarted();
     restart();
@@ -116,10 +115,9 @@ TEST_F(MainTest, ToGameShowsTheStandInBehindTheGateAndClosesTheFullScreenAd) {
     EXPECT_EQ(services->zengamen->view().x, -3000);
     EXPECT_EQ(services->log.count("movie._get_movie_url 86"), 1);
     untilStarted();
-    auto* standIn = dynamic_cast<StandInGameScene*>(main->gameScene.get());
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_TRUE(runtime->visible("main.game.notice_txt"));
-    EXPECT_NE(runtime->text("main.game.notice_txt").find("仮のゲーム画面"), std::string::npos);
+    ASSERT_NE(dynamic_cast<BlankGameScene*>(main->gameScene.get()), nullptr);
+    EXPECT_TRUE(runtime->visible("main.game"));
+    EXPECT_FALSE(runtime->visible("main.loading"));
     // A held movie address is not asked for again.
     services->movie->url = "http://127.0.0.1/movie.mp4";
     main->toGame();

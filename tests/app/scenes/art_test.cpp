@@ -14,9 +14,8 @@ namespace {
 TEST(AppArt, EveryNameTheShellUsesResolves) {
     std::vector<std::string> refs{
         "TitleScene:_logo",      "TitleScene:titleMovie",  "TitleScene:policy_btn", "TitleScene:tap_start",
-        "TitleScene:openning",   "Loading:_in",            "StandInGameScene:notice_txt",
-        "TransparentHold",       "LayoutGuide",            "DimCover",
-        "AppIcon",               "BrowserNotice:notice_txt",
+        "TitleScene:openning",   "Loading:_in",            "TransparentHold",       "LayoutGuide",
+        "DimCover",              "AppIcon",                "BrowserNotice:notice_txt",
     };
     EXPECT_EQ(rt::AssetLibrary::instance().missing(refs), std::vector<std::string>{});
     for (const char* picture : {"wallHaikei", "wallClose", "wallHeaderJisha"})

@@ -53,8 +53,8 @@ TEST_F(FieldCoinTest, ACoinComesEverySixteenthMinuteOfTheClock) {
 TEST_F(FieldCoinTest, TheCountCarriesAcrossTheNight) {
     build();
     minutes(10);
-    field->dayOrNight(true);
-    field->dayOrNight(false);
+    field->updateDayOrNight(true);
+    field->updateDayOrNight(false);
     EXPECT_EQ(field->minuteCount(), 10);
     minutes(5);
     EXPECT_EQ(coinsOut(), 0);
@@ -105,7 +105,7 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
     for (bool slide : {false, true}) {
         if (slide) minutes(16);
         log.clear();
-        play.money = 0;
+        host.money = 0;
         CoinMC& c = coin(0);
         ASSERT_TRUE(c.isActive());
         const rt::Point at = onStage(c);
@@ -124,8 +124,8 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
         runtime.pressAt(at);
         runtime.releaseAt(at);
         EXPECT_EQ(log.count("scene.addMoney"), 1) << slide;
-        EXPECT_EQ(play.money, value) << slide;
-        EXPECT_TRUE(play.coinIncome);
+        EXPECT_EQ(host.money, value) << slide;
+        EXPECT_TRUE(host.coinIncome);
         EXPECT_FALSE(c.isActive());
         EXPECT_FALSE(c.visible);
     }
@@ -134,7 +134,7 @@ TEST_F(FieldCoinTest, ACollectedCoinPaysOnce) {
 TEST_F(FieldCoinTest, NightTakesEveryCoinIn) {
     build();
     minutes(16 * 3);
-    field->dayOrNight(true);
+    field->updateDayOrNight(true);
     EXPECT_EQ(coinsOut(), 0);
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(coin(i).visible);
 

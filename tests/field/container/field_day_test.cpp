@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "field_fixture.h"
 #include "field/unique/bath.h"
+#include "field_fixture.h"
 
 namespace zelko::testing {
 namespace {
@@ -23,8 +23,8 @@ TEST_F(FieldTest, DayHooksReachThePeopleInTheirOrder) {
     const std::vector<Case> cases{
         {"_start", [](FieldContainer& f) { f._start(); }, {"mediator._start", "people._start"}},
         {"notify_day_Start", [](FieldContainer& f) { f.notify_day_Start(); }, {"people.notify_day_Start"}},
-        {"day notice", [](FieldContainer& f) { f.dayOrNight(false); }, {}},
-        {"night notice", [](FieldContainer& f) { f.dayOrNight(true); }, {"mediator.dayEnd"}},
+        {"day notice", [](FieldContainer& f) { f.updateDayOrNight(false); }, {}},
+        {"night notice", [](FieldContainer& f) { f.updateDayOrNight(true); }, {"mediator.dayEnd"}},
         {"dayEnd", [](FieldContainer& f) { f.dayEnd(); }, {"mediator.toFreeze"}},
         {"onAfterCloseResult", [](FieldContainer& f) { f.onAfterCloseResult(); }, {"mediator.toInvisible"}},
         {"toBoudou", [](FieldContainer& f) { f.toBoudou(); }, {"mediator.toBoudou", "people.toBoudou"}},
@@ -196,13 +196,65 @@ TEST_F(FieldTest, ThePlantsEffectStops) {
     EXPECT_EQ(log.calls, Calls{"_field9.effectStop"});
 }
 
+// The smoke plays over the selected slot, raised to the top, and keeps the field busy until its
+// frame 28, which hides it and brings the scene's building dialog; a second smoke reuses it.
+TEST_F(FieldTest, TheBuildSmokeKeepsTheFieldBusyUntilItsEnd) {
+    slots[5] = {{8, 3}};
+    build();
+    EXPECT_THROW(field->call_CreatedSmork(), rt::GameError) << "no slot selected";
+    host.target = &slot(5, 1);
+    field->call_CreatedSmork();
+    rt::Clip* smoke = field->smokeClip();
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_TRUE(field->isSmorking());
+    EXPECT_TRUE(smoke->visible);
+    EXPECT_EQ(smoke->x, slot(5, 1).x + 840);
+    EXPECT_EQ(smoke->y, slot(5, 1).y + 690);
+    EXPECT_EQ(field->getChildIndex(smoke), field->numChildren() - 1);
+    EXPECT_FALSE(smoke->mouseEnabled);
+    log.clear();
+    runtime.stepFrames(26);
+    EXPECT_TRUE(field->isSmorking());
+    EXPECT_FALSE(log.has("scene.call_extendcomp"));
+    runtime.stepFrames(1);
+    EXPECT_FALSE(field->isSmorking());
+    EXPECT_FALSE(smoke->visible);
+    EXPECT_EQ(log.count("scene.call_extendcomp"), 1);
+    runtime.stepFrames(30);
+    EXPECT_EQ(log.count("scene.call_extendcomp"), 1);
+    field->call_CreatedSmork();
+    EXPECT_EQ(field->smokeClip(), smoke);
+    EXPECT_TRUE(field->isSmorking());
+}
+
+TEST_F(FieldTest, TheBloodOfAFightShowsAtTheCentreOfItsCell) {
+    build();
+    field->call_effect("blood", {10, 20});
+    rt::Clip* blood = field->bloodClip();
+    ASSERT_NE(blood, nullptr);
+    EXPECT_TRUE(blood->visible);
+    EXPECT_EQ(blood->x, 315);
+    EXPECT_EQ(blood->y, 615);
+    runtime.stepFrames(12);
+    EXPECT_FALSE(blood->visible);
+    field->call_effect("blood", {1, 1});
+    EXPECT_EQ(field->bloodClip(), blood);
+    EXPECT_TRUE(blood->visible);
+}
+
 TEST_F(FieldTest, CharactersReachTheScene) {
     build();
     log.clear();
     FakePrisoner p(log, "prison1");
+    host.resurrection = 4;
     field->vanishPerson(p);
+    field->vanishedPrisoner(3);
+    field->notifyDoom();
+    field->notifyEscaped();
+    EXPECT_EQ(field->getResurrection(), 4);
     field->emergency_end("escape");
-    EXPECT_EQ(log.calls, (Calls{"scene.vanishPerson", "scene.stop_Emergency:escape"}));
+    EXPECT_EQ(log.calls, (Calls{"scene.vanishPerson", "scene.vanishedPrisoner:3", "scene.notifyDoom",
+                                "scene.notifyEscaped", "scene.getResurrection", "scene.stop_Emergency:escape"}));
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "people/services/human_mediator.h"
 #include "platform/base/game_error.h"
 #include "scene/clock/time_keeper.h"
-#include "support/fakes/field/fake_field_play_host.h"
 #include "support/fakes/field/fake_field_scene_host.h"
 #include "support/fakes/field/fake_slot_host.h"
 #include "support/fakes/people/fake_human_container.h"
@@ -79,13 +78,12 @@ private:
 // A field container on nine fixture sections over a loaded game state and a fake scene.
 // Before `build`: `slots` places build slots per section, `seedRooms` fills the save's slot
 // records, `presets` builds facilities, and `realManager` makes the field's own people
-// manager instead of the recording one. `play` answers the taps, coins and trays.
+// manager instead of the recording one. `host` answers the taps, coins and trays.
 class FieldTest : public StateTest {
 protected:
     CallLog log;
     FakeSlotHost slotHost;
     FakeFieldSceneHost host{log};
-    FakeFieldPlayHost play{host, log};
     std::unique_ptr<TimeKeeper> keeper;
     std::map<int, std::vector<SlotAt>> slots;
     std::map<int, FixtureSection::Preset> presets;
@@ -140,7 +138,7 @@ protected:
         };
         field = std::make_shared<FieldContainer>(made, makers);
         runtime.stage().addChild(field);
-        field->setUp(play, *save, *keeper);
+        field->setUp(host, *save, *keeper);
         return *field;
     }
 

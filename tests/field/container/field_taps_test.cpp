@@ -74,10 +74,10 @@ TEST_F(FieldTapTest, EachFacilityOpensItsOwnStatus) {
     build();
     for (const auto& c : facilityCases()) {
         log.clear();
-        play.statusAsked.clear();
+        host.statusAsked.clear();
         click(c.target(*field));
         EXPECT_EQ(log.calls, (std::vector<std::string>{"scene.openSE", "scene.call_cellStatusUnique"})) << c.facility;
-        EXPECT_EQ(play.statusAsked, std::vector<int32_t>{c.id}) << c.facility;
+        EXPECT_EQ(host.statusAsked, std::vector<int32_t>{c.id}) << c.facility;
     }
 }
 
@@ -86,24 +86,24 @@ TEST_F(FieldTapTest, RefusedFacilityTapsDoNothing) {
     build();
     struct Refusal {
         const char* why;
-        std::function<void(FakeFieldPlayHost&)> set;
+        std::function<void(FakeFieldSceneHost&)> set;
     };
     const std::vector<Refusal> refusals{
-        {"no tap", [](FakeFieldPlayHost& h) { h.tap = false; }},
-        {"tutorial shown", [](FakeFieldPlayHost& h) { h.tutorial = true; }},
-        {"first tutorial step open, no jail", [](FakeFieldPlayHost& h) { h.firstTutorialFlag = 0; }},
-        {"busy", [](FakeFieldPlayHost& h) { h.busy = true; }},
-        {"riot", [](FakeFieldPlayHost& h) { h.panic = true; }},
-        {"manual in front", [](FakeFieldPlayHost& h) { h.front = PopupKind::Manual; }},
-        {"mission list in front", [](FakeFieldPlayHost& h) { h.front = PopupKind::MissionList; }},
-        {"speech bubble in front", [](FakeFieldPlayHost& h) { h.front = PopupKind::Talky; }},
+        {"no tap", [](FakeFieldSceneHost& h) { h.tap = false; }},
+        {"tutorial shown", [](FakeFieldSceneHost& h) { h.tutorial = true; }},
+        {"first tutorial step open, no jail", [](FakeFieldSceneHost& h) { h.firstTutorialFlag = 0; }},
+        {"busy", [](FakeFieldSceneHost& h) { h.busy = true; }},
+        {"riot", [](FakeFieldSceneHost& h) { h.panic = true; }},
+        {"manual in front", [](FakeFieldSceneHost& h) { h.front = PopupKind::Manual; }},
+        {"mission list in front", [](FakeFieldSceneHost& h) { h.front = PopupKind::MissionList; }},
+        {"speech bubble in front", [](FakeFieldSceneHost& h) { h.front = PopupKind::Talky; }},
     };
     for (const auto& r : refusals) {
-        play.tap = true;
-        play.tutorial = play.busy = play.panic = false;
-        play.firstTutorialFlag = 1;
-        play.front = PopupKind::Other;
-        r.set(play);
+        host.tap = true;
+        host.tutorial = host.busy = host.panic = false;
+        host.firstTutorialFlag = 1;
+        host.front = PopupKind::Other;
+        r.set(host);
         log.clear();
         for (const auto& c : facilityCases()) click(c.target(*field));
         EXPECT_TRUE(log.calls.empty()) << r.why;
@@ -113,7 +113,7 @@ TEST_F(FieldTapTest, RefusedFacilityTapsDoNothing) {
 TEST_F(FieldTapTest, OtherPopupsInFrontAllowTheTap) {
     build();
     for (PopupKind front : {PopupKind::Status, PopupKind::Menu, PopupKind::Help}) {
-        play.front = front;
+        host.front = front;
         EXPECT_TRUE(field->checkUniqTap()) << static_cast<int>(front);
     }
 }
@@ -123,9 +123,9 @@ TEST_F(FieldTapTest, AJailLiftsTheTutorialLock) {
     slots[4] = {{2, 3}};
     seedRooms({{4, 0, "Room", 1}});
     build();
-    play.firstTutorialFlag = 0;
+    host.firstTutorialFlag = 0;
     click(*field->handles.bathMC);
-    EXPECT_EQ(play.statusAsked, std::vector<int32_t>{UniqueID::UniqueID_Bath});
+    EXPECT_EQ(host.statusAsked, std::vector<int32_t>{UniqueID::UniqueID_Bath});
 }
 
 // The cursor rests on the centre of the pressed cell, in the field's coordinates.
@@ -177,8 +177,8 @@ TEST_F(FieldTapTest, APressClosesTheStatusAndAMenuNotChoosingAPlace) {
         {"status, facility", PopupKind::Status, false, false, true},
     };
     for (const auto& c : cases) {
-        play.front = c.front;
-        play.choosingPlace = c.choosingPlace;
+        host.front = c.front;
+        host.choosingPlace = c.choosingPlace;
         log.clear();
         if (c.onSlot) press(slot(1, 1));
         else if (std::string(c.what).find("facility") != std::string::npos) press(*field->handles.bathMC);
@@ -199,13 +199,13 @@ TEST_F(FieldTest, TheNineSectionsHandTheirFacilitiesToTheField) {
     makers.manager = [this](int32_t, FieldSheet&, TimeKeeper&, PeopleField&) { return std::make_shared<FakeHumanMediator>(log); };
     makers.layer = [this](Main*, int32_t, FieldSheet&, TimeKeeper&) { return std::make_shared<FakeHumanContainer>(log); };
     field = std::make_shared<FieldContainer>(made, makers);
-    field->setUp(play, *save, *keeper);
+    field->setUp(host, *save, *keeper);
     ASSERT_NE(field->handles.lunchMC, nullptr);
     EXPECT_EQ(field->handles.ground, real[6].get());
     EXPECT_EQ(field->handles.electroMC, real[8].get());
     rt::TouchEvent e(rt::kClick, true, 0, {0, 0});
     field->handles.lunchMC->dispatch(e);
-    EXPECT_EQ(play.statusAsked, std::vector<int32_t>{UniqueID::UniqueID_Shokudo});
+    EXPECT_EQ(host.statusAsked, std::vector<int32_t>{UniqueID::UniqueID_Shokudo});
 }
 
 }  // namespace

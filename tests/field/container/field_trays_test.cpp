@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(FieldTrayTest, TheDayStartPutsTodaysMealOnThePickUpCounter) {
-    play.food = 3;
+    host.food = 3;
     field->_start();
     ASSERT_NE(field->stockPicture(), nullptr);
     EXPECT_TRUE(field->stockPicture()->visible);
@@ -48,7 +48,7 @@ TEST_F(FieldTrayTest, ANewTrayHidesTheStockForAMoment) {
     EXPECT_TRUE(field->stockPicture()->visible);
 
     // The picture is refreshed every 500 ms: today's meal changes with the plan.
-    play.food = 4;
+    host.food = 4;
     runtime.advanceMs(500);
     expectOver(*field->stockPicture(), 4, {10, 20});
 
@@ -73,16 +73,16 @@ TEST_F(FieldTrayTest, TraysInUseAreNotHandedOutAgain) {
 
 // At night the refresh timer ends and the picture stays as it was.
 TEST_F(FieldTrayTest, NightEndsTheStockRefresh) {
-    play.food = 2;
+    host.food = 2;
     field->_start();
     field->call_Food();
     runtime.advanceMs(500);
-    play.night = true;
-    play.food = 0;
+    host.night = true;
+    host.food = 0;
     runtime.advanceMs(500);
     EXPECT_TRUE(field->stockPicture()->visible);
     expectOver(*field->stockPicture(), 2, {10, 20});
-    play.night = false;
+    host.night = false;
     runtime.advanceMs(2000);
     expectOver(*field->stockPicture(), 2, {10, 20});
 }

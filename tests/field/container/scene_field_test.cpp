@@ -22,24 +22,24 @@ class FieldParts final : public GameSceneParts {
 public:
     FieldParts(FakeSceneParts& fakes, std::shared_ptr<FieldContainer> field) : fakes(fakes), field(std::move(field)) {}
 
-    std::shared_ptr<GameField> createField() override { return field; }
-    std::shared_ptr<Header> createHeader() override { return fakes.createHeader(); }
-    std::shared_ptr<Footer> createFooter() override { return fakes.createFooter(); }
-    std::shared_ptr<NichijoMC> createTicker() override { return fakes.createTicker(); }
-    std::shared_ptr<Menu_pop> createMenu() override { return fakes.createMenu(); }
-    std::shared_ptr<Status_pop> createStatus() override { return fakes.createStatus(); }
-    std::shared_ptr<DailyOrder> createDailyOrder() override { return fakes.createDailyOrder(); }
-    std::shared_ptr<Result_pop> createResult() override { return fakes.createResult(); }
-    std::shared_ptr<Mission_pop> createMissionList() override { return fakes.createMissionList(); }
-    std::shared_ptr<Help_pop> createHelp() override { return fakes.createHelp(); }
-    std::shared_ptr<Manual_pop> createManual() override { return fakes.createManual(); }
-    std::shared_ptr<Complete_pop> createComplete() override { return fakes.createComplete(); }
-    std::shared_ptr<Extended_pop> createExtended() override { return fakes.createExtended(); }
-    std::shared_ptr<TalkyMC> createTalky() override { return fakes.createTalky(); }
-    std::shared_ptr<SimpleDialog_pop> createSimpleDialog() override { return fakes.createSimpleDialog(); }
-    std::shared_ptr<Levelup_pop> createLevelup() override { return fakes.createLevelup(); }
-    std::shared_ptr<Setting_pop> createSetting() override { return fakes.createSetting(); }
-    std::shared_ptr<Tutorial_pop> createTutorial() override { return fakes.createTutorial(); }
+    std::shared_ptr<GameField> createField(GameScene&) override { return field; }
+    std::shared_ptr<Header> createHeader(GameScene& scene) override { return fakes.createHeader(scene); }
+    std::shared_ptr<Footer> createFooter(GameScene& scene) override { return fakes.createFooter(scene); }
+    std::shared_ptr<NichijoMC> createTicker(GameScene& scene) override { return fakes.createTicker(scene); }
+    std::shared_ptr<Menu_pop> createMenu(GameScene& scene) override { return fakes.createMenu(scene); }
+    std::shared_ptr<Status_pop> createStatus(GameScene& scene) override { return fakes.createStatus(scene); }
+    std::shared_ptr<DailyOrder> createDailyOrder(GameScene& scene) override { return fakes.createDailyOrder(scene); }
+    std::shared_ptr<Result_pop> createResult(GameScene& scene) override { return fakes.createResult(scene); }
+    std::shared_ptr<Mission_pop> createMissionList(GameScene& scene) override { return fakes.createMissionList(scene); }
+    std::shared_ptr<Help_pop> createHelp(GameScene& scene) override { return fakes.createHelp(scene); }
+    std::shared_ptr<Manual_pop> createManual(GameScene& scene) override { return fakes.createManual(scene); }
+    std::shared_ptr<Complete_pop> createComplete(GameScene& scene) override { return fakes.createComplete(scene); }
+    std::shared_ptr<Extended_pop> createExtended(GameScene& scene) override { return fakes.createExtended(scene); }
+    std::shared_ptr<TalkyMC> createTalky(GameScene& scene) override { return fakes.createTalky(scene); }
+    std::shared_ptr<SimpleDialog_pop> createSimpleDialog(GameScene& scene) override { return fakes.createSimpleDialog(scene); }
+    std::shared_ptr<Levelup_pop> createLevelup(GameScene& scene) override { return fakes.createLevelup(scene); }
+    std::shared_ptr<Setting_pop> createSetting(GameScene& scene) override { return fakes.createSetting(scene); }
+    std::shared_ptr<Tutorial_pop> createTutorial(GameScene& scene) override { return fakes.createTutorial(scene); }
 
     FakeSceneParts& fakes;
     std::shared_ptr<FieldContainer> field;

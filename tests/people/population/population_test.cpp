@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "people/chicken/cock.h"
 #include "people/population/population.h"
 #include "people/prisoner/inmate.h"
-#include "people/services/police.h"
 #include "people/prisoner/prisoner_fixture.h"
+#include "people/services/police.h"
 #include "platform/display/clip.h"
+#include "support/fakes/people/chicken/fake_cock_host.h"
 #include "support/fakes/people/fake_human_container.h"
 
 namespace zelko::testing {
@@ -12,8 +14,9 @@ namespace {
 
 struct PopulationFixture : PrisonerFixture {
     int32_t owned = 0;
+    FakeCockHost cockHost;
     std::shared_ptr<Population> population =
-        std::make_shared<Population>(30, *nine.sheet, keeper, [this] { return owned; });
+        std::make_shared<Population>(30, *nine.sheet, keeper, [this] { return owned; }, cockHost);
 
     PopulationFixture() {
         nine.field->addChild(population);

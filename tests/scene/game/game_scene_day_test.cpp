@@ -243,6 +243,30 @@ TEST_F(GameDayTest, TheNightWaitsForPendingHandBackFunctions) {
     EXPECT_TRUE(scene->isNight());
 }
 
+// A mission completed while the day-end clip plays waits; the night starts only after it was
+// shown.
+TEST_F(GameDayTest, TheNightWaitsForADeferredDialogAndItOpensByDay) {
+    startDay();
+    scene->ForcedCallResult();
+    tickUntil(17, 0);
+    ASSERT_TRUE(scene->isBusy());
+    scene->placeMissionComplete(*parts->complete);
+    ASSERT_TRUE(scene->hasDeferred());
+    for (int i = 0; i < 200 && scene->chapters().dayEnd().visible; ++i) runtime->stepFrames(1);
+    ASSERT_EQ(scene->myThread(), parts->result.get());
+    scene->notify_endResult();
+    parts->result->finalize();
+    EXPECT_EQ(scene->myThread(), nullptr);
+    EXPECT_FALSE(scene->isNight());
+
+    runtime->stepFrames(1);
+    EXPECT_EQ(scene->myThread(), parts->complete.get());
+    EXPECT_FALSE(scene->isNight());
+    parts->complete->finalize();
+    EXPECT_TRUE(scene->isNight());
+    EXPECT_FALSE(scene->hasDeferred());
+}
+
 TEST_F(GameDayTest, AScreenLeftMidDayReopensAtTheNightBeforeWithThePaymentStanding) {
     toStandby();
     stock(3, 1, 1000);

@@ -33,7 +33,7 @@ TEST_F(GameSceneTest, ConstructionSetsThePartsUpInOrderAndFitsThemToATallScreen)
     EXPECT_EQ(parts->footer->y, 100);
     EXPECT_EQ(parts->menu->y, 100);
     EXPECT_EQ(parts->talky->y, 100);
-    EXPECT_EQ(runtime->find("main.game.skip_btn")->y, 766 + 100);
+    EXPECT_EQ(runtime->find("main.game.skip_btn")->y, 648 + 100);
     // Named as the screen's parts; the field sits in the zoom layer; the badge is hidden.
     for (const char* path : {"main.game._header", "main.game._footer", "main.game.zoomContainer.Fields",
                              "main.game.exd_pop", "main.game.lvup_pop", "main.game.tutorial_pop", "main.game._bg"})
@@ -222,8 +222,8 @@ TEST_F(GameSceneTest, WithoutATutorialOverlayTheNightStillRuns) {
 // Observers that log their calls; one of each list can be set to fail.
 struct Watcher : DayNightObserver, OrderObserver, QuickModeObserver {
     Watcher(CallLog& log, std::string tag) : log(log), tag(std::move(tag)) {}
-    void updateDayOrNight(GameScene& s) override {
-        log.add(tag + (s.isNight() ? ".night" : ".day"));
+    void updateDayOrNight(bool night) override {
+        log.add(tag + (night ? ".night" : ".day"));
         if (fail) throw std::runtime_error("broken");
     }
     void orderUpdate(GameScene&) override {

@@ -9,6 +9,7 @@
 #include "services/app_server/service_fixture.h"
 #include "services/links/link_rule_list.h"
 #include "services/online/network_services.h"
+#include "support/fakes/scene/blank_game_scene.h"
 
 namespace zelko::testing {
 namespace {
@@ -17,7 +18,8 @@ const MainSettings kSettings{{"http", "127.0.0.1:8941"}, {"http", "127.0.0.1:894
 const std::string kApp = "http://127.0.0.1:8941";
 const std::string kPush = "http://127.0.0.1:8942";
 
-// The desktop program's services under the entry object, over a scripted network.
+// The desktop program's services under the entry object, over a scripted network; the game
+// scene is a blank one.
 struct DesktopRunTest : ::testing::Test, ServiceFixture {
     std::optional<rt::SoundSystem> sound{std::in_place};
     std::optional<NetworkServices> services;
@@ -27,7 +29,7 @@ struct DesktopRunTest : ::testing::Test, ServiceFixture {
 
     Main& launch() {
         services.emplace(http, runtime);
-        main = Main::create(runtime, *services, kSettings);
+        main = Main::create(runtime, *services, kSettings, {[](Main&) { return std::make_unique<BlankGameScene>(); }, {}});
         for (int i = 0; i < 100 && main->gateRunning(); ++i) runtime.stepFrames(1);
         EXPECT_FALSE(main->gateRunning());
         return *main;

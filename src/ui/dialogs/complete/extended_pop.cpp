@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "app/util/decimal.h"
 #include "app/assets/bit_map_masta.h"
 #include "app/main/main.h"
+#include "app/ui/art_child.h"
+#include "app/util/decimal.h"
 #include "app/util/my_util.h"
 #include "data/records/object_factory.h"
 #include "field/template/slot_holder.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/complete/extended_host.h"
 #include "ui/dialogs/complete/rectangle_ad.h"
 #include "ui/dialogs/complete/scene_ad_host.h"
-#include "app/ui/art_child.h"
 
 namespace zelko {
 
@@ -54,8 +54,6 @@ void ExtendedPop::_init(Main& main, ExtendedHost& scene) {
     picture_ = std::make_shared<rt::Bitmap>();
     holder.addChild(picture_);
 }
-
-void ExtendedPop::setMyTarget(FieldObject*) { throw rt::GameError("Extended_pop: the target is the slot holder"); }
 
 void ExtendedPop::setEffectiveStatus(int32_t beforeCap, double beforeBoost, int32_t beforeStress, int32_t afterCap,
                                      double afterBoost, int32_t afterStress) {

@@ -38,9 +38,6 @@ public:
     void _init(Main& main, GameScene& scene) override;
     // Registers with the scene's popup observers and hands back to its holder.
     void _init(Main& main, ExtendedHost& scene);
-    // The target is the slot holder, whose class tells what stands there when the dialog runs;
-    // a field object cannot say that once it was replaced, so this form fails.
-    void setMyTarget(FieldObject* slot) override;
     void setMyTarget(const SlotHolder* slot) override { target_ = slot; }
     void setEffectiveStatus(int32_t beforeCap, double beforeBoost, int32_t beforeStress, int32_t afterCap,
                             double afterBoost, int32_t afterStress) override;

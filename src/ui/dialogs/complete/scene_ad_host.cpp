@@ -10,4 +10,6 @@ SceneAdHost::SceneAdHost(Main& main, GameScene& scene)
 
 ThreadCapture& SceneAdHost::popupHolder() { return scene_.popupHolder(); }
 
+void SceneAdHost::notify_extendedClose() { scene_.notify_extendedClose(); }
+
 }  // namespace zelko

@@ -15,8 +15,7 @@ public:
 
     ThreadCapture& popupHolder() override;
     RectangleAd& rectangleAd() override { return ad_; }
-    // The scene has no step of its own after a build yet; its hand-back runs the mission check.
-    void notify_extendedClose() override {}
+    void notify_extendedClose() override;
 
 private:
     GameScene& scene_;

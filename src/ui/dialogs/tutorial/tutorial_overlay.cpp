@@ -1,6 +1,7 @@
 #include "ui/dialogs/tutorial/tutorial_overlay.h"
 
 #include "app/main/main.h"
+#include "app/ui/art_child.h"
 #include "data/records/object_factory.h"
 #include "data/state/savedata.h"
 #include "data/store/my_file_object.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/input.h"
 #include "platform/value/value.h"
 #include "scene/game/game_scene.h"
-#include "app/ui/art_child.h"
 #include "ui/dialogs/tutorial/scene_tutorial_host.h"
 #include "ui/dialogs/tutorial/tutorial_host.h"
 #include "ui/dialogs/tutorial/tutorial_steps.h"
@@ -269,15 +269,14 @@ void TutorialPop::point(TutorialControl which) {
     showArrowAt(*control, false);
 }
 
+// The arrow stands over the middle of the control as drawn, also for art drawn from its corner.
 void TutorialPop::showArrowAt(const rt::DisplayObject& control, bool below) {
-    double sx = 0, sy = 0;
-    for (const rt::DisplayObject* o = &control; o; o = o->parent()) {
-        sx += o->x;
-        sy += o->y;
-    }
-    const double reach = control.height() / 2 + arrow_->height() / 2;
-    arrow_->x = sx;
-    arrow_->y = below ? sy + reach : sy - reach;
+    const rt::DisplayObject* root = &control;
+    while (root->parent()) root = root->parent();
+    const rt::Rect box = control.getBounds(root);
+    const double half = arrow_->height() / 2;
+    arrow_->x = box.x + box.width / 2;
+    arrow_->y = below ? box.y + box.height + half : box.y - half;
     arrow_->rotation = below ? 180 : 0;
     arrow_->visible = true;
     arrow_->play();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sound/main_sound.h"
+#include "app/ui/art_child.h"
 #include "app/util/my_util.h"
 #include "data/state/savedata.h"
 #include "platform/assets/asset_library.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/input.h"
 #include "scene/clock/time_keeper.h"
 #include "scene/popup/thread_capture.h"
-#include "app/ui/art_child.h"
 #include "ui/dialogs/info/help_pop.h"
 #include "ui/dialogs/services/tutorial_pop.h"
 #include "ui/hud/services/menu_pop.h"
@@ -58,8 +58,6 @@ FooterBar::FooterBar(FooterHost& host)
     });
 }
 
-void FooterBar::_init(Main&, GameScene&) { _init(); }
-
 void FooterBar::_init() {
     save_.addObserver(*this);
     shujinTap_ = shujinBtn_.listen(rt::kClick, [this](rt::Event&) { onShujinTap(); });
@@ -67,7 +65,7 @@ void FooterBar::_init() {
     btn1Tap_ = btn1_.listen(rt::kClick, [this](rt::Event&) { onBtn1Tap(); });
     boostTap_ = myBoost_.listen(rt::kClick, [this](rt::Event&) { onBoostTap(); });
     host_.popupHolder().addObserver(*this);
-    host_.addDayNightListener(*this);
+    host_.addDayNightObserver(*this);
     initFlg = true;
 }
 
@@ -217,7 +215,7 @@ void FooterBar::_remove() {
     initFlg = false;
     save_.deleteObserver(*this);
     host_.popupHolder().deleteObserver(*this);
-    host_.removeDayNightListener(*this);
+    host_.removeDayNightObserver(*this);
 }
 
 }  // namespace zelko

@@ -6,8 +6,8 @@
 #include "app/util/text_replace.h"
 #include "platform/display/geometry.h"
 #include "platform/events/event_dispatcher.h"
+#include "scene/clock/day_night_observer.h"
 #include "ui/hud/footer/footer_host.h"
-#include "ui/hud/header/day_night_listener.h"
 #include "ui/hud/services/footer.h"
 
 namespace rt {
@@ -21,7 +21,7 @@ namespace zelko {
 // only), the third button (room building at night, training by day with the bar's own pause)
 // and the coin balloon. Its art is the editor clip "Footer", held as the child "art". It is a
 // popup observer that never closes and is never in front.
-class FooterBar final : public Footer, public DayNightListener {
+class FooterBar final : public Footer, public DayNightObserver {
 public:
     static constexpr int32_t kNoticeFrames = 20;
     static constexpr double kDark = 0.3;
@@ -32,8 +32,7 @@ public:
     // The set-up, against the scene the bar was made for: the game state's observer, the
     // taps of the four controls, the scene's popup and day/night lists. The first refresh
     // comes from the scene.
-    void _init(Main& main, GameScene& scene) override;
-    void _init();
+    void _init() override;
     void updateSAVE() override;
     void _reload() override;
     void _write();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/hud/header/day_night_listener.h"
+#include "scene/clock/day_night_observer.h"
 
 namespace zelko {
 
@@ -22,8 +22,8 @@ public:
     virtual MainSound& sounds() = 0;
     // The holder of the popup in front; the bar is one of its observers.
     virtual ThreadCapture& popupHolder() = 0;
-    virtual void addDayNightListener(DayNightListener& observer) = 0;
-    virtual void removeDayNightListener(DayNightListener& observer) = 0;
+    virtual void addDayNightObserver(DayNightObserver& observer) = 0;
+    virtual void removeDayNightObserver(DayNightObserver& observer) = 0;
     // The build and shop menu, in front or not; null while the scene has none.
     virtual const Menu_pop* menu_pop() const = 0;
     // The menu's backdrop is neither on its first nor on its last frame (opening or closing).

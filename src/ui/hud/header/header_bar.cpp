@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sound/main_sound.h"
+#include "app/ui/art_child.h"
 #include "app/util/my_util.h"
 #include "data/records/object_factory.h"
 #include "data/state/savedata.h"
@@ -15,7 +16,6 @@
 #include "platform/display/text_field.h"
 #include "platform/runtime/input.h"
 #include "scene/clock/time_keeper.h"
-#include "app/ui/art_child.h"
 
 namespace zelko {
 
@@ -74,8 +74,6 @@ HeaderBar::HeaderBar(HeaderHost& host)
     capacityEffect_.addFrameScript(capacityEffect_.totalFrames(), [this] { rest(capacityEffect_); });
 }
 
-void HeaderBar::_init(GameScene&) { _init(); }
-
 void HeaderBar::_init() {
     save_.addObserver(*this);
     level_._init([this] { notifyLevelup(); });
@@ -83,7 +81,7 @@ void HeaderBar::_init() {
     level_.presetExp(save_.exp_pool());
     _reload();
     _write();
-    host_.addDayNightListener(*this);
+    host_.addDayNightObserver(*this);
     stressTap_ = stress_.art().listen(rt::kClick, [this](rt::Event&) { onStressTap(); });
     jishaTap_ = jishaBtn_.listen(rt::kClick, [this](rt::Event&) { onJishaTap(); });
     clockTap_ = clockMC_.listen(rt::kClick, [this](rt::Event&) { switchQuickMode(); });
@@ -236,7 +234,7 @@ void HeaderBar::_remove() {
     if (!initFlg) return;
     initFlg = false;
     save_.deleteObserver(*this);
-    host_.removeDayNightListener(*this);
+    host_.removeDayNightObserver(*this);
     host_.removeQuickModeObserver(*this);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/events/event_dispatcher.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "ui/hud/header/day_night_listener.h"
 #include "ui/hud/header/header_host.h"
 #include "ui/hud/header/level_mc.h"
 #include "ui/hud/header/stress_mc.h"
@@ -22,7 +22,7 @@ namespace zelko {
 // gauge, the clock face with its quick-mode sign by day, the settings and other-apps buttons
 // and the death and escape banners. Its art is the editor clip "Header", held as the child
 // "art". It takes no taps itself; its controls do.
-class HeaderBar final : public Header, public DayNightListener, public QuickModeObserver {
+class HeaderBar final : public Header, public DayNightObserver, public QuickModeObserver {
 public:
     static constexpr int32_t kBannerEndFrame = 60;
     static constexpr int32_t kStressShownMax = 9999;
@@ -32,8 +32,7 @@ public:
     // The set-up, against the scene the bar was made for: the game state's observer, the
     // gauge at the saved level and experience, the texts, the day/night and quick-mode lists
     // and the four controls' taps.
-    void _init(GameScene& scene) override;
-    void _init();
+    void _init() override;
     void updateSAVE() override;
     void _reload() override;
     void _write();

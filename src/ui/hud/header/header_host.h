@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/value/value.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "ui/hud/header/day_night_listener.h"
 
 namespace zelko {
 
@@ -20,8 +20,8 @@ public:
     virtual const rt::Object& storeData() const = 0;
     virtual MainSound& sounds() = 0;
 
-    virtual void addDayNightListener(DayNightListener& observer) = 0;
-    virtual void removeDayNightListener(DayNightListener& observer) = 0;
+    virtual void addDayNightObserver(DayNightObserver& observer) = 0;
+    virtual void removeDayNightObserver(DayNightObserver& observer) = 0;
     virtual void addQuickModeObserver(QuickModeObserver& observer) = 0;
     virtual void removeQuickModeObserver(QuickModeObserver& observer) = 0;
 

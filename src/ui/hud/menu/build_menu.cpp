@@ -51,7 +51,7 @@ void hideStopped(rt::Clip& clip) {
 
 }  // namespace
 
-BuildMenu::BuildMenu() : art_(rt::AssetLibrary::instance().createClip("Menu_pop")) {
+BuildMenu::BuildMenu(MenuHost& scene) : scene_(&scene), art_(rt::AssetLibrary::instance().createClip("Menu_pop")) {
     name = "menu_pop";
     art_->name = "art";
     addChild(art_);
@@ -102,12 +102,9 @@ BuildMenu::BuildMenu() : art_(rt::AssetLibrary::instance().createClip("Menu_pop"
 
 BuildMenu::~BuildMenu() = default;
 
-void BuildMenu::_init(Main&, GameScene&, TimeKeeper&) { throw rt::GameError("Menu_pop: _init takes the scene's menu host"); }
-
-void BuildMenu::_init(MenuHost& scene) {
-    scene_ = &scene;
-    scene.saveData().addObserver(*this);
-    scene.popupHolder().addObserver(*this);
+void BuildMenu::_init() {
+    scene_->saveData().addObserver(*this);
+    scene_->popupHolder().addObserver(*this);
 
     auto on = [this](rt::DisplayObject& target, const char* type, std::function<void()> fn) {
         listeners_.push_back(target.listen(type, [fn = std::move(fn)](rt::Event&) { fn(); }));
@@ -132,7 +129,7 @@ void BuildMenu::_init(MenuHost& scene) {
     detailBox->visible = false;
     hideStopped(*pleaseMC);
     visible = false;
-    myCapture(&scene.popupHolder());
+    myCapture(&scene_->popupHolder());
 }
 
 void BuildMenu::_remove() {

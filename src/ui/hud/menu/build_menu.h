@@ -37,13 +37,12 @@ public:
     static constexpr double kSkillWakuRise = 7;
     static constexpr const char* kLocked = "刑務所レベルをあげることで解放されます";
 
-    // The editor clip "Menu_pop", held as the child "art"; hidden, the backdrop at rest.
-    BuildMenu();
+    // The editor clip "Menu_pop", held as the child "art"; hidden, the backdrop at rest. The
+    // scene is reached through `scene`, which must outlive the menu.
+    explicit BuildMenu(MenuHost& scene);
     ~BuildMenu() override;
 
-    // The scene reaches the menu through its menu host; this form fails.
-    void _init(Main& main, GameScene& scene, TimeKeeper& keeper) override;
-    void _init(MenuHost& scene);
+    void _init() override;
     // The hold-to-repeat buttons and the build confirmation; none leaves them inert.
     void setActions(MenuActions* actions) { actions_ = actions; }
 

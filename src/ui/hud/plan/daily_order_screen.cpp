@@ -45,7 +45,8 @@ rt::TweenTrack track(rt::DisplayObject& o, double rt::DisplayObject::*field, dou
 
 }  // namespace
 
-DailyOrderScreen::DailyOrderScreen() : art_(rt::AssetLibrary::instance().createClip("DailyOrder")) {
+DailyOrderScreen::DailyOrderScreen(DailyOrderHost& scene, Main& main)
+    : scene_(&scene), main_(&main), art_(rt::AssetLibrary::instance().createClip("DailyOrder")) {
     name = "daily_order";
     art_->name = "art";
     art_->stop();
@@ -55,13 +56,9 @@ DailyOrderScreen::DailyOrderScreen() : art_(rt::AssetLibrary::instance().createC
 
 DailyOrderScreen::~DailyOrderScreen() = default;
 
-void DailyOrderScreen::_init(GameScene&, Main&) {
-    throw rt::GameError("DailyOrder: _init takes the scene's plan host");
-}
-
-void DailyOrderScreen::_init(DailyOrderHost& scene, Main& main) {
-    scene_ = &scene;
-    main_ = &main;
+void DailyOrderScreen::_init() {
+    DailyOrderHost& scene = *scene_;
+    Main& main = *main_;
     save_ = main._save.get();
     if (!save_) throw rt::GameError("DailyOrder: _init before the game state");
 

@@ -39,13 +39,13 @@ public:
     static constexpr double kGatherMs = 1500;
     static constexpr double kOrderSoundMs = 200;
 
-    // The editor clip "DailyOrder", held as the child "art"; hidden.
-    DailyOrderScreen();
+    // The editor clip "DailyOrder", held as the child "art"; hidden. The scene is reached through
+    // `scene`; both must outlive the screen.
+    DailyOrderScreen(DailyOrderHost& scene, Main& main);
     ~DailyOrderScreen() override;
 
-    // The scene reaches the screen through its plan host; this form fails.
-    void _init(GameScene& scene, Main& main) override;
-    void _init(DailyOrderHost& scene, Main& main);
+    // Fails before the entry object has its game state.
+    void _init() override;
     // Opens from the reset state: the title, then the reveal of the panel.
     void run() override;
     // Hides the screen and, when it was open, hands back.

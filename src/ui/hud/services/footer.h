@@ -6,14 +6,13 @@
 
 namespace zelko {
 
-class GameScene;
-class Main;
-
 // The bottom bar: money, counts, income and the income bonus. A game-state observer, a popup
 // observer of the scene (it never shuts itself down) and a clock mirror.
 class Footer : public IThreadObject, public SaveObserver {
 public:
-    virtual void _init(Main& main, GameScene& scene) = 0;
+    // Registers with the game state, the scene's popup observers and its day/night list;
+    // subscribes its buttons.
+    virtual void _init() = 0;
     void updateSAVE() override = 0;
     // Counts, money and bonus; the prisoner and guard buttons darken by day.
     virtual void _reload() = 0;

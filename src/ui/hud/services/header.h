@@ -9,15 +9,13 @@
 
 namespace zelko {
 
-class GameScene;
-
 // The top bar: level and experience, capacity, day, stress, clock face and the riot meter.
 // A game-state observer and a clock mirror.
 class Header : public rt::Clip, public SaveObserver, public TimeMirror {
 public:
     // Registers with the game state, the scene's day/night and quick-mode lists; subscribes
     // its buttons.
-    virtual void _init(GameScene& scene) = 0;
+    virtual void _init() = 0;
     // Refreshes capacity, day, stress base, the overflow warning and the riot percentage.
     void updateSAVE() override = 0;
     // Re-reads the day count and the stress base.

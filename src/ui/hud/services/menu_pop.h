@@ -4,16 +4,13 @@
 
 namespace zelko {
 
-class GameScene;
-class Main;
-
 // The build and shop menu: prisoner intake, guard hiring, training, room building, record.
 // `run` opens it in the mode set last, or closes it when the mode did not change; `finalize`
 // saves the game when something was bought, sold or trained while it was open.
 class Menu_pop : public IThreadObject, public SaveObserver {
 public:
     // Registers with the game state and the scene's popup observers.
-    virtual void _init(Main& main, GameScene& scene, TimeKeeper& keeper) = 0;
+    virtual void _init() = 0;
     // Refreshes the page shown when the menu is in front and not building.
     void updateSAVE() override = 0;
     virtual void toShujinMode() = 0;

@@ -4,17 +4,16 @@
 
 namespace zelko {
 
-class FieldObject;
-class GameScene;
-class Main;
+class ObjectContainer;
 
 // The facility status dialog with rank-up and demolish. `run` fails with "データをセットしてない"
 // when nothing was loaded since the last run.
 class Status_pop : public IThreadObject {
 public:
-    virtual void _init(Main& main, GameScene& scene) = 0;
-    // A field slot: its class, rank, capacity, stress, bonus and next rank's cost.
-    virtual void loadObject(FieldObject& slot) = 0;
+    // Registers with the scene's popup observers and sets the scene as its holder.
+    virtual void _init() = 0;
+    // A build slot: its room's class, rank, capacity, stress, bonus and next rank's cost.
+    virtual void loadObject(ObjectContainer& slot) = 0;
     // A unique facility by its tag; other tags show nothing.
     virtual void loadUnique(const UniqueID& id) = 0;
     virtual void _remove() = 0;

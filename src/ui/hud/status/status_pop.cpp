@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/ui/art_child.h"
 #include "data/records/object_factory.h"
 #include "data/state/savedata.h"
 #include "data/unlocks/unlock_status_manager.h"
-#include "field/objects/field_object.h"
 #include "field/objects/object_container.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
@@ -13,7 +13,6 @@
 #include "platform/display/text_field.h"
 #include "platform/runtime/input.h"
 #include "scene/popup/thread_capture.h"
-#include "app/ui/art_child.h"
 #include "ui/dialogs/services/extended_pop.h"
 #include "ui/hud/buying/ex_check_box.h"
 #include "ui/hud/menu/panel_text.h"
@@ -23,8 +22,9 @@ namespace zelko {
 
 using namespace panel_text;
 
-StatusPop::StatusPop()
-    : art_(rt::AssetLibrary::instance().createClip(kLinkage)),
+StatusPop::StatusPop(StatusHost& scene)
+    : scene_(&scene),
+      art_(rt::AssetLibrary::instance().createClip(kLinkage)),
       dialog_(artChild<rt::Clip>(*art_, "_dialog")),
       rankClip_(artChild<rt::Clip>(dialog_, "LvAnimation")),
       stressIcon_(artChild<rt::Clip>(dialog_, "stressIcon")),
@@ -46,10 +46,8 @@ StatusPop::StatusPop()
 
 StatusPop::~StatusPop() = default;
 
-void StatusPop::_init(Main&, GameScene&) { throw rt::GameError("Status_pop: _init takes the scene's status host"); }
-
-void StatusPop::_init(StatusHost& scene) {
-    scene_ = &scene;
+void StatusPop::_init() {
+    StatusHost& scene = *scene_;
     dialog_.y -= scene.tallShift();
     taps_.push_back(rankup_btn.listen(rt::kRelease, [this](rt::Event&) { onRankUp(); }));
     taps_.push_back(vanish_btn.listen(rt::kRelease, [this](rt::Event&) { onVanish(); }));
@@ -58,12 +56,6 @@ void StatusPop::_init(StatusHost& scene) {
     destruct_d.visible = false;
     scene.popupHolder().addObserver(*this);
     myCapture(&scene.popupHolder());
-}
-
-void StatusPop::loadObject(FieldObject& object) {
-    auto* slot = dynamic_cast<ObjectContainer*>(object.parent());
-    if (!slot) throw rt::GameError("Status_pop: the object stands in no build slot");
-    loadObject(*slot);
 }
 
 void StatusPop::loadObject(ObjectContainer& slot) {

@@ -29,18 +29,15 @@ public:
     static constexpr const char* kNoMoney = "所持金が不足しています";
     static constexpr int32_t kRefusalFrames = 30;
 
-    // The editor clip, held as the child "art"; hidden.
-    StatusPop();
+    // The editor clip, held as the child "art"; hidden. The scene is reached through `scene`,
+    // which must outlive the dialog.
+    explicit StatusPop(StatusHost& scene);
     ~StatusPop() override;
 
-    // The scene's host form is not built yet: fails, like the menu's.
-    void _init(Main& main, GameScene& scene) override;
     // Lifts the body on tall displays, binds the buttons, hides the confirmation and registers
     // with the scene's popup observers.
-    void _init(StatusHost& scene);
-    // The object shown by a build slot: loads the slot that holds it.
-    void loadObject(FieldObject& object) override;
-    void loadObject(ObjectContainer& slot);
+    void _init() override;
+    void loadObject(ObjectContainer& slot) override;
     void loadUnique(const UniqueID& id) override;
     // Fails with "データをセットしてない" unless loaded since the last run.
     void run() override;
@@ -69,11 +66,11 @@ private:
     void notice(const std::string& text, int32_t frame);
     rt::TextField& text(const char* path) const;
 
+    StatusHost* scene_ = nullptr;
     std::shared_ptr<rt::Clip> art_;
     rt::Clip &dialog_, &rankClip_, &stressIcon_, &bonusIcon_;
     rt::DisplayObject &rankup_btn, &vanish_btn;
     rt::Clip& destruct_d;
-    StatusHost* scene_ = nullptr;
     std::vector<rt::Subscription> taps_;
 
     std::optional<StatusSheet> sheet_;

@@ -43,11 +43,14 @@ class FakeExtended final : public FakePopup<Extended_pop> {
 public:
     explicit FakeExtended(CallLog& log) : FakePopup(log, "extended") {}
     void _init(Main&, GameScene&) override { note("_init"); }
-    void setMyTarget(FieldObject* slot) override {
+    void setMyTarget(const SlotHolder* slot) override {
         target = slot;
         note("setMyTarget");
     }
-    FieldObject* target = nullptr;
+    void setEffectiveStatus(int32_t, double, int32_t, int32_t, double, int32_t) override {
+        note("setEffectiveStatus");
+    }
+    const SlotHolder* target = nullptr;
 };
 
 class FakeLevelup final : public FakePopup<Levelup_pop> {

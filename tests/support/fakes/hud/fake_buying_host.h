@@ -18,7 +18,6 @@ class ReportingExtended final : public FakePopup<Extended_pop> {
 public:
     explicit ReportingExtended(CallLog& log) : FakePopup(log, "extended") {}
     void _init(Main&, GameScene&) override {}
-    void setMyTarget(FieldObject*) override { note("setMyTarget(object)"); }
     void setMyTarget(const SlotHolder* slot) override {
         target = slot;
         note("setMyTarget");

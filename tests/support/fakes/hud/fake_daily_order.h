@@ -8,7 +8,7 @@ namespace zelko::testing {
 class FakeDailyOrder final : public FakePopup<DailyOrder> {
 public:
     explicit FakeDailyOrder(CallLog& log) : FakePopup(log, "plan") {}
-    void _init(GameScene&, Main&) override { note("_init"); }
+    void _init() override { note("_init"); }
     bool isTweenning() const override { return tweening; }
 
     bool tweening = false;

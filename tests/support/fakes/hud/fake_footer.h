@@ -10,7 +10,7 @@ namespace zelko::testing {
 class FakeFooter final : public FakePopup<Footer> {
 public:
     explicit FakeFooter(CallLog& log) : FakePopup(log, "footer") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
+    void _init() override { note("_init"); }
     void updateSAVE() override { note("updateSAVE"); }
     void _reload() override { note("_reload"); }
     void _reloadIncome() override { note("_reloadIncome"); }

@@ -24,8 +24,8 @@ public:
     SAVEDATA& saveData() override { return save_; }
     MainSound& sounds() override { return sound_; }
     ThreadCapture& popupHolder() override { return *this; }
-    void addDayNightListener(DayNightListener& o) override { dayNight.addOnce(o); }
-    void removeDayNightListener(DayNightListener& o) override { dayNight.removeAll(o); }
+    void addDayNightObserver(DayNightObserver& o) override { dayNight.addOnce(o); }
+    void removeDayNightObserver(DayNightObserver& o) override { dayNight.removeAll(o); }
     const Menu_pop* menu_pop() const override { return &menu_; }
     bool menuBackdropMoving() const override { return backdropMoving; }
     Tutorial_pop* tutorial_pop() override { return tutorial; }
@@ -69,13 +69,13 @@ public:
     // The day or the night starts.
     void dayOrNight(bool isNight) {
         night = isNight;
-        dayNight.forEach([isNight](DayNightListener& o) { o.updateDayOrNight(isNight); });
+        dayNight.forEach([isNight](DayNightObserver& o) { o.updateDayOrNight(isNight); });
     }
 
     bool night = true, busy = false, paused = false, chapters = false, backdropMoving = false;
     double wages = 0;
     Tutorial_pop* tutorial = nullptr;
-    ObserverList<DayNightListener> dayNight;
+    ObserverList<DayNightObserver> dayNight;
     std::vector<std::string> calls;
 
 private:

@@ -11,7 +11,7 @@ namespace zelko::testing {
 class FakeHeader final : public Header {
 public:
     explicit FakeHeader(CallLog& log) : log_(log) {}
-    void _init(GameScene&) override { log_.add("header._init"); }
+    void _init() override { log_.add("header._init"); }
     void updateSAVE() override { log_.add("header.updateSAVE"); }
     void _reload() override { log_.add("header._reload"); }
     void mirroring(TimeKeeper&) override { log_.add("header.mirroring"); }

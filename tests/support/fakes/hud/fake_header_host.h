@@ -19,8 +19,8 @@ public:
     const rt::Object& storeData() const override { return store; }
     MainSound& sounds() override { return sound_; }
 
-    void addDayNightListener(DayNightListener& o) override { dayNight.addOnce(o); }
-    void removeDayNightListener(DayNightListener& o) override { dayNight.removeAll(o); }
+    void addDayNightObserver(DayNightObserver& o) override { dayNight.addOnce(o); }
+    void removeDayNightObserver(DayNightObserver& o) override { dayNight.removeAll(o); }
     void addQuickModeObserver(QuickModeObserver& o) override { quickMode.addOnce(o); }
     void removeQuickModeObserver(QuickModeObserver& o) override { quickMode.removeAll(o); }
 
@@ -48,13 +48,13 @@ public:
 
     // The day or the night starts.
     void dayOrNight(bool night) {
-        dayNight.forEach([night](DayNightListener& o) { o.updateDayOrNight(night); });
+        dayNight.forEach([night](DayNightObserver& o) { o.updateDayOrNight(night); });
     }
 
     rt::Object store;
     int32_t food = 0, work = 0;
     bool panic = false, overflow = false, busy = false, paused = false, chapters = false, tutorial = false;
-    ObserverList<DayNightListener> dayNight;
+    ObserverList<DayNightObserver> dayNight;
     ObserverList<QuickModeObserver> quickMode;
     std::vector<std::string> calls;
 

@@ -10,7 +10,7 @@ public:
     enum class Mode { None, Shujin, Kanshu, Skill, Extend, Setting };
 
     explicit FakeMenu(CallLog& log) : FakePopup(log, "menu") {}
-    void _init(Main&, GameScene&, TimeKeeper&) override { note("_init"); }
+    void _init() override { note("_init"); }
     void updateSAVE() override { note("updateSAVE"); }
     void toShujinMode() override { setMode(Mode::Shujin, "toShujinMode"); }
     void toKanshuMode() override { setMode(Mode::Kanshu, "toKanshuMode"); }

@@ -8,8 +8,8 @@ namespace zelko::testing {
 class FakeStatus final : public FakePopup<Status_pop> {
 public:
     explicit FakeStatus(CallLog& log) : FakePopup(log, "status") {}
-    void _init(Main&, GameScene&) override { note("_init"); }
-    void loadObject(FieldObject& slot) override {
+    void _init() override { note("_init"); }
+    void loadObject(ObjectContainer& slot) override {
         object = &slot;
         note("loadObject");
     }
@@ -18,7 +18,7 @@ public:
         note("loadUnique");
     }
 
-    FieldObject* object = nullptr;
+    ObjectContainer* object = nullptr;
     int32_t uniqueTag = 0;
 };
 

@@ -15,10 +15,12 @@ class SlotTargetExtended final : public FakePopup<Extended_pop> {
 public:
     explicit SlotTargetExtended(CallLog& log) : FakePopup(log, "extended") {}
     void _init(Main&, GameScene&) override { note("_init"); }
-    void setMyTarget(FieldObject*) override { note("setMyTarget(object)"); }
     void setMyTarget(const SlotHolder* slot) override {
         target = slot;
         note("setMyTarget");
+    }
+    void setEffectiveStatus(int32_t, double, int32_t, int32_t, double, int32_t) override {
+        note("setEffectiveStatus");
     }
     const SlotHolder* target = nullptr;
 };

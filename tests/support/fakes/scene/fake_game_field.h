@@ -2,10 +2,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/display/shape.h"
 #include "field/objects/object_container.h"
+#include "platform/display/shape.h"
+#include "scene/clock/day_night_observer.h"
 #include "scene/clock/quick_mode_observer.h"
-#include "scene/game/day_night_observer.h"
 #include "scene/game/game_field.h"
 #include "scene/game/game_scene.h"
 #include "scene/game/order_observer.h"
@@ -40,8 +40,26 @@ public:
     void _start() override { log_.add("field._start"); }
     void notify_day_Start() override { log_.add("field.notify_day_Start"); }
     void dayEnd() override { log_.add("field.dayEnd"); }
+    void call_CreatedSmork() override {
+        smoking = true;
+        log_.add("field.call_CreatedSmork");
+    }
+    // The smoke's last frame, as the real clip reports it.
+    void endSmoke() {
+        smoking = false;
+        scene->call_extendcomp();
+    }
     bool isSmorking() const override { return smoking; }
+    bool call_glossyMCs(int32_t, int32_t) override {
+        log_.add("field.call_glossyMCs");
+        return freePlots;
+    }
     void stop_glossyMCs() override { log_.add("field.stop_glossyMCs"); }
+    void call_RankupEffect(const ObjectContainer&) override { log_.add("field.call_RankupEffect"); }
+    void call_uniqueRankup(const std::string& key) override { log_.add("field.call_uniqueRankup:" + key); }
+    void exchangeUniqueSkin(const std::string& key, int32_t lv) override {
+        log_.add("field.exchangeUniqueSkin:" + key + ":" + std::to_string(lv));
+    }
     void addPrisoner(int32_t kind) override { prisoners.push_back(kind); }
     void addPolice(int32_t kind) override { police.push_back(kind); }
     void removeAllPolice() override {
@@ -61,7 +79,7 @@ public:
     const std::vector<ObjectContainer*>& getNotBlankContainers() const override { return built; }
     bool checkPersonInRoom(const ObjectContainer& slot) const override { return occupied.count(&slot) > 0; }
     void _remove() override { log_.add("field._remove"); }
-    void updateDayOrNight(GameScene& s) override { log_.add(s.isNight() ? "field.night" : "field.day"); }
+    void updateDayOrNight(bool night) override { log_.add(night ? "field.night" : "field.day"); }
     void orderUpdate(GameScene& s) override {
         food = s.getFoodOrder();
         work = s.getWorkOrder();
@@ -77,7 +95,7 @@ private:
 
 public:
     GameScene* scene = nullptr;
-    bool smoking = false, quick = false;
+    bool smoking = false, quick = false, freePlots = true;
     int32_t food = -1, work = -1;
     std::vector<int32_t> prisoners, police;
     // The build slots of the sections, and those a character stands in.

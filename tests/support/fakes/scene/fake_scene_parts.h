@@ -22,24 +22,24 @@ public:
         if (withTutorial) tutorial = std::make_shared<FakeTutorial>(log);
     }
 
-    std::shared_ptr<GameField> createField() override { return field; }
-    std::shared_ptr<Header> createHeader() override { return header; }
-    std::shared_ptr<Footer> createFooter() override { return footer; }
-    std::shared_ptr<NichijoMC> createTicker() override { return ticker; }
-    std::shared_ptr<Menu_pop> createMenu() override { return menu; }
-    std::shared_ptr<Status_pop> createStatus() override { return status; }
-    std::shared_ptr<DailyOrder> createDailyOrder() override { return plan; }
-    std::shared_ptr<Result_pop> createResult() override { return realResult ? realResult : result; }
-    std::shared_ptr<Mission_pop> createMissionList() override { return missions; }
-    std::shared_ptr<Help_pop> createHelp() override { return help; }
-    std::shared_ptr<Manual_pop> createManual() override { return manual; }
-    std::shared_ptr<Complete_pop> createComplete() override { return complete; }
-    std::shared_ptr<Extended_pop> createExtended() override { return extended; }
-    std::shared_ptr<TalkyMC> createTalky() override { return talky; }
-    std::shared_ptr<SimpleDialog_pop> createSimpleDialog() override { return simpleDialog; }
-    std::shared_ptr<Levelup_pop> createLevelup() override { return levelup; }
-    std::shared_ptr<Setting_pop> createSetting() override { return setting; }
-    std::shared_ptr<Tutorial_pop> createTutorial() override { return tutorial; }
+    std::shared_ptr<GameField> createField(GameScene&) override { return field; }
+    std::shared_ptr<Header> createHeader(GameScene&) override { return header; }
+    std::shared_ptr<Footer> createFooter(GameScene&) override { return footer; }
+    std::shared_ptr<NichijoMC> createTicker(GameScene&) override { return ticker; }
+    std::shared_ptr<Menu_pop> createMenu(GameScene&) override { return menu; }
+    std::shared_ptr<Status_pop> createStatus(GameScene&) override { return status; }
+    std::shared_ptr<DailyOrder> createDailyOrder(GameScene&) override { return plan; }
+    std::shared_ptr<Result_pop> createResult(GameScene&) override { return realResult ? realResult : result; }
+    std::shared_ptr<Mission_pop> createMissionList(GameScene&) override { return missions; }
+    std::shared_ptr<Help_pop> createHelp(GameScene&) override { return help; }
+    std::shared_ptr<Manual_pop> createManual(GameScene&) override { return manual; }
+    std::shared_ptr<Complete_pop> createComplete(GameScene&) override { return complete; }
+    std::shared_ptr<Extended_pop> createExtended(GameScene&) override { return extended; }
+    std::shared_ptr<TalkyMC> createTalky(GameScene&) override { return talky; }
+    std::shared_ptr<SimpleDialog_pop> createSimpleDialog(GameScene&) override { return simpleDialog; }
+    std::shared_ptr<Levelup_pop> createLevelup(GameScene&) override { return levelup; }
+    std::shared_ptr<Setting_pop> createSetting(GameScene&) override { return setting; }
+    std::shared_ptr<Tutorial_pop> createTutorial(GameScene&) override { return tutorial; }
 
     // The real popups make the scene their holder and hide themselves in their set-up; the
     // fakes leave it to this.

@@ -10,8 +10,9 @@ namespace zelko::testing {
 
 // The game scene with its hooks for the day's money, riots, missions and commands answering as
 // the test sets them and logging as "hook.<operation>". A riot runs from `toBoudou` to
-// `toBoudouEnd`; `onCheck` answers the held-mission checks. With `ownMoney`, `ownRiots` or
-// `ownMissions` the money, riot or mission hooks log and then run the scene's own code.
+// `toBoudouEnd`; `onCheck` answers the held-mission checks. With `ownMoney`, `ownRiots`,
+// `ownMissions` or `ownCommands` the money, riot, mission or command hooks log and then run the
+// scene's own code.
 class RecordingScene : public GameScene {
 public:
     RecordingScene(Main& main, GameSceneParts& parts, CallLog& log) : GameScene(main, parts), log(log) {}
@@ -59,7 +60,11 @@ public:
         note("resetRiotDay");
         if (ownRiots) GameScene::resetRiotDay();
     }
-    void buildingSmork() override { note("buildingSmork"); }
+    using GameScene::buildingSmork;
+    void buildingSmork() override {
+        note("buildingSmork");
+        if (ownCommands) GameScene::buildingSmork();
+    }
     void loadMission() override {
         GameScene::loadMission();
         note("loadMission");
@@ -87,12 +92,15 @@ public:
     }
     // Held missions as the test makes them, without the store's round trip.
     void setHeldMissions(std::vector<std::shared_ptr<MissionData>> missions) { missionsArray = std::move(missions); }
-    void onClickManual() override { note("onClickManual"); }
+    void onClickManual() override {
+        note("onClickManual");
+        if (ownCommands) GameScene::onClickManual();
+    }
 
     CallLog& log;
     double wages = 0, payout = 0;
     bool riot = false, dayMissionRaised = false;
-    bool ownMoney = false, ownRiots = false, ownMissions = false;
+    bool ownMoney = false, ownRiots = false, ownMissions = false, ownCommands = false;
     int32_t riotHours = 1;
     std::function<bool(bool)> onCheck;
     std::function<void()> onDailyExp;

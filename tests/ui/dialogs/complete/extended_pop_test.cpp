@@ -203,9 +203,5 @@ TEST_F(ExtendedTest, AnotherPopupInFrontShutsItDownWithoutHandingBack) {
     EXPECT_FALSE(host->ad.started);
 }
 
-TEST_F(ExtendedTest, AFieldObjectIsNoTarget) {
-    EXPECT_THROW(dialog->setMyTarget(static_cast<FieldObject*>(nullptr)), rt::GameError);
-}
-
 }  // namespace
 }  // namespace zelko::testing

@@ -68,9 +68,10 @@ public:
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
+    // Every control is drawn round its origin, this wide and high.
+    static constexpr double kW = 100, kH = 60;
 
 private:
-    static constexpr double kW = 100, kH = 60;
 
     std::shared_ptr<rt::Clip> group(const char* name, double x, double y) {
         auto g = std::make_shared<rt::Clip>();

@@ -306,6 +306,18 @@ TEST_F(TutorialIntake, AHiringNotDueLeavesTheOverlayOnItsFirstPage) {
     EXPECT_EQ(tutorial->dialogFrame(), 23);
 }
 
+// Art drawn from its corner rather than round its origin is pointed at its middle all the same.
+TEST_F(TutorialTest, TheArrowStandsOverTheMiddleOfAControlDrawnFromItsCorner) {
+    rt::DisplayObject& face = *static_cast<rt::Clip&>(screen->of(C::BuildButton)).getChildAt(0);
+    face.x += StandInScreen::kW / 2;
+    face.y += StandInScreen::kH / 2;
+    ASSERT_TRUE(begin("BUILD"));
+    tapTo(10);
+    auto& arrow = static_cast<rt::Clip&>(part("yajirushi"));
+    EXPECT_EQ(arrow.x, 540 + StandInScreen::kW / 2);
+    EXPECT_DOUBLE_EQ(arrow.y, 910 - arrow.height() / 2);
+}
+
 TEST_F(TutorialIntake, TheStressPageChainsIntoThePlanWithTheStandbyButton) {
     ASSERT_TRUE(begin("HOSOKU"));
     auto& arrow = static_cast<rt::Clip&>(part("yajirushi"));

@@ -339,9 +339,9 @@ TEST_F(Purchases, TheActionsLeaveTheMenuWhenDestroyedInEitherOrder) {
     menu->removeFromParent();
     menu.reset();
     buying.reset();
-    menu = std::make_shared<BuildMenu>();
+    menu = std::make_shared<BuildMenu>(*host);
     runtime.stage().addChild(menu);
-    menu->_init(*host);
+    menu->_init();
 }
 
 }  // namespace

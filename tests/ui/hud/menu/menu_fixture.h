@@ -82,9 +82,9 @@ protected:
             return it == t.end() ? std::string() : it->second;
         });
         host = std::make_unique<FakeMenuHost>(loaded());
-        menu = std::make_shared<BuildMenu>();
+        menu = std::make_shared<BuildMenu>(*host);
         runtime.stage().addChild(menu);
-        menu->_init(*host);
+        menu->_init();
     }
     void TearDown() override {
         menu->_remove();

@@ -222,7 +222,8 @@ TEST_F(MenuTest, ButtonsFrameStepsAndPlotTapsGoToTheActions) {
     EXPECT_EQ(host->log.calls,
               (std::vector<std::string>{"actions.press.buy", "actions.release.buy", "actions.leave.buy", "actions.press.dec",
                                         "actions.release.dec", "actions.leave.dec", "actions.play_loop", "actions.call_checkDialog"}));
-    runtime.pressAt({535, 785});
+    const rt::Rect dec = menu->findAs<rt::DisplayObject>("art.detailBox.dec_btn")->getBounds(&runtime.stage());
+    runtime.pressAt({dec.x + dec.width / 2, dec.y + dec.height / 2});
     quiet();
     runtime.moveTo({100, 100});
     EXPECT_EQ(host->log.calls, std::vector<std::string>{"actions.leave.dec"});

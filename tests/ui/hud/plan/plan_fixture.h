@@ -61,9 +61,9 @@ protected:
         save->_load();
         save->setMoney(1000000);
         save->setPrisoner(1, 5);
-        plan = std::make_shared<DailyOrderScreen>();
+        plan = std::make_shared<DailyOrderScreen>(*host, *main);
         rt::Runtime::current().stage().addChild(plan);
-        plan->_init(*host, *main);
+        plan->_init();
     }
     void TearDown() override {
         plan->_remove();

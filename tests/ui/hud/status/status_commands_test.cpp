@@ -203,23 +203,12 @@ TEST_F(StatusCommands, AnotherPopupInFrontShutsItDown) {
     EXPECT_FALSE(host->log.has("scene.threadEnd"));
 }
 
-// The scene may hand over the object a slot shows; the slot holding it is loaded.
-TEST_F(StatusCommands, AnObjectInASlotLoadsTheSlot) {
-    room("Toilet", 1);
-    ASSERT_TRUE(slot->getMyChild());
-    dialog->loadObject(*slot->getMyChild());
-    EXPECT_TRUE(dialog->isReady());
-    EXPECT_EQ(dialog->targetObj(), slot.get());
-    auto loose = ObjectFactory::getObject("Room");
-    EXPECT_THROW(dialog->loadObject(*loose), rt::GameError);
-}
-
 // Tall displays lift the body by half their extra height.
 TEST_F(StatusCommands, TallDisplaysLiftTheBody) {
-    auto tall = std::make_shared<StatusPop>();
+    auto tall = std::make_shared<StatusPop>(*host);
     const double y = tall->art().getChildByName("_dialog")->y;
     host->shift = 100;
-    tall->_init(*host);
+    tall->_init();
     EXPECT_EQ(tall->art().getChildByName("_dialog")->y, y - 100);
     tall->_remove();
 }

@@ -64,9 +64,9 @@ protected:
         });
         installSlotObjects();
         host = std::make_unique<FakeStatusHost>(loaded());
-        dialog = std::make_shared<StatusPop>();
+        dialog = std::make_shared<StatusPop>(*host);
         runtime.stage().addChild(dialog);
-        dialog->_init(*host);
+        dialog->_init();
         slot = std::make_shared<ObjectContainer>(slotHost);
         runtime.stage().addChild(slot);
     }

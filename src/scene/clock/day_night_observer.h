@@ -3,13 +3,12 @@
 
 namespace zelko {
 
-class GameScene;
-
-// Told at every day start and every night start (the footer, the header, the field).
+// Told by the game scene at every day start and every night start (the footer, the header, the
+// field).
 class DayNightObserver : public ObserverLifetime {
 public:
     virtual ~DayNightObserver() = default;
-    virtual void updateDayOrNight(GameScene& scene) = 0;
+    virtual void updateDayOrNight(bool night) = 0;
 };
 
 }  // namespace zelko
