@@ -11,6 +11,12 @@ packages=(
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
 )
+# ZELKO_SANITIZE=1 (./test --sanitize): clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+configure=()
+if [ -n "${ZELKO_SANITIZE:-}" ]; then
+  packages+=(clang libclang-rt-dev)
+  configure=(-DZELKO_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,7 +41,7 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKO_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKO_BUILD_TYPE:-RelWithDebInfo}" "${configure[@]}"
 fi
 if (($#)); then
   cmake --build "$build" --target "$@"

@@ -20,6 +20,7 @@
 #include "platform/sdl/ttf_text_metrics.h"
 #include "platform/sound/sound_system.h"
 #include "platform/storage/storage_directory.h"
+#include "services/offline/house_ad_services.h"
 #include "services/offline/offline_services.h"
 
 namespace {
@@ -36,23 +37,26 @@ struct OwnFolder {
 }  // namespace
 
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
-//   zelko_headless SCENARIO [--data DIR] [--seed N] [--quiet]
+//   zelko_headless SCENARIO [--data DIR] [--seed N] [--quiet] [--house-ads]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
-// new folder under the system's temporary folder, removed at the end). --seed replaces the
-// scenario's seed.
+// new folder under the system's temporary folder, removed at the end). Every path is made
+// absolute at the start, so a relative one can never fall back on the player's own store.
+// --seed replaces the scenario's seed. With --house-ads every ad page loads and an
+// interstitial is always ready (see HouseAdServices), so the ad roads can be driven.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
-        std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--seed N] [--quiet]\n";
+        std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--seed N] [--quiet] [--house-ads]\n";
         return 2;
     }
-    fs::path scenario = argv[1];
+    fs::path scenario = fs::absolute(argv[1]);
     fs::path data;
     bool quiet = false;
+    bool houseAds = false;
     std::optional<uint64_t> seed;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc) data = argv[++i];
+        if (a == "--data" && i + 1 < argc && *argv[i + 1]) data = fs::absolute(argv[++i]);
         else if (a == "--seed" && i + 1 < argc) {
             const std::string n = argv[++i];
             uint64_t v = 0;
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
             }
             seed = v;
         } else if (a == "--quiet") quiet = true;
+        else if (a == "--house-ads") houseAds = true;
         else {
             std::cerr << "zelko_headless: unknown option " << a << "\n";
             return 2;
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
         if (seed) setup.seed = seed;
 
         if (data.empty()) {
-            std::string tmpl = (fs::temp_directory_path() / "zelko-headless-XXXXXX").string();
+            std::string tmpl = (fs::absolute(fs::temp_directory_path()) / "zelko-headless-XXXXXX").string();
             if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
             data = made.path = tmpl;
         }
@@ -96,8 +101,10 @@ int main(int argc, char** argv) {
         rt::HeadlessRuntime runtime(runSeed);
         rt::sdl::TtfTextMetrics::installJapanese();
         rt::SoundSystem sound;
-        zelko::OfflineServices services;
-        zelko::HeadlessGame game(runtime, services, rt::defaultStorageDirectory(), runSeed, zelko::gameScenes());
+        std::unique_ptr<zelko::OfflineServices> services;
+        if (houseAds) services = std::make_unique<zelko::HouseAdServices>(runtime);
+        else services = std::make_unique<zelko::OfflineServices>();
+        zelko::HeadlessGame game(runtime, *services, rt::defaultStorageDirectory(), runSeed, zelko::gameScenes());
         game.start(setup.store);
         rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout, &game);
         auto failures = runner.run(steps, scenario.string());

@@ -1,10 +1,11 @@
 #include "data/store/failure_dialog.h"
 
+#include "data/store/cause_label.h"
 #include "data/store/my_file_object.h"
 #include "data/store/store_process.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/trace.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/input.h"
 
 namespace zelko {
 
@@ -20,10 +21,10 @@ FailureDialog::FailureDialog(StoreProcess& process) : process_(process) {
     dialog_ = art_->findAs<rt::Clip>("dialog");
     restart_ = art_->find("restart_dialog");
     done_ = art_->find("restart_dialog.done_txt");
-    failed_ = art_->find("restart_dialog.failed_txt");
+    failed_ = art_->findAs<rt::Clip>("restart_dialog.failed");
     rt::DisplayObject* button = dialog_ ? dialog_->find("init_btn") : nullptr;
     if (!dialog_ || !restart_ || !done_ || !failed_ || !button) {
-        rt::trace("save store: MFO_ALERT_DIALOG lacks dialog, dialog.init_btn or restart_dialog with done_txt and failed_txt");
+        rt::trace("save store: MFO_ALERT_DIALOG lacks dialog, dialog.init_btn or restart_dialog with done_txt and failed");
         art_.reset();
         dialog_ = nullptr;
         return;
@@ -32,22 +33,13 @@ FailureDialog::FailureDialog(StoreProcess& process) : process_(process) {
     dialog_->visible = true;
     dialog_->gotoAndStop(1);
     tap_ = button->listen(rt::kClick, [this](rt::Event&) { onTap(); });
-    frame_ = rt::Runtime::current().frames().listen(rt::kEnterFrame, [this](rt::Event&) { keepOnTop(); });
     art_->x = art_->y = 0;
     art_->visible = true;
-    rt::Runtime::current().stage().addChild(art_);
+    top_.emplace(art_);
     process_.RESET_DIALOG_FLG = 1;
 }
 
-FailureDialog::~FailureDialog() {
-    if (art_) art_->removeFromParent();
-}
-
-void FailureDialog::keepOnTop() {
-    rt::Stage& stage = rt::Runtime::current().stage();
-    if (art_->parent() != &stage) stage.addChild(art_);
-    else if (stage.getChildAt(stage.numChildren() - 1) != art_.get()) stage.setChildIndex(art_.get(), stage.numChildren() - 1);
-}
+FailureDialog::~FailureDialog() = default;
 
 void FailureDialog::onTap() {
     if (process_.RESET_DIALOG_FLG == 1) {
@@ -56,15 +48,15 @@ void FailureDialog::onTap() {
         return;
     }
     if (process_.RESET_DIALOG_FLG != 2) return;
-    bool reset = true;
+    std::optional<rt::StorageCause> failure;
     for (MyFileObject* store : process_.openStores()) {
-        if (!store->initialise()) {
-            rt::trace("save store " + store->name() + ": reset failed");
-            reset = false;
-        }
+        if (store->initialise()) continue;
+        rt::trace("save store " + store->name() + ": reset failed: " + rt::storageCauseName(store->failureCause()));
+        if (!failure) failure = store->failureCause();
     }
-    done_->visible = reset;
-    failed_->visible = !reset;
+    done_->visible = !failure;
+    failed_->visible = failure.has_value();
+    if (failure) failed_->gotoAndStop(causeLabel(*failure));
     restart_->visible = true;
     dialog_->visible = false;
     tap_.remove();

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 
+#include "data/store/stage_top.h"
 #include "platform/display/clip.h"
 #include "platform/events/event_dispatcher.h"
 
@@ -8,11 +10,12 @@ namespace zelko {
 
 class StoreProcess;
 
-// The blocking dialog shown when a store cannot be opened: the art `MFO_ALERT_DIALOG`, named
-// "mfo_alert_dialog", on top of the stage, kept on top every frame, covering it so that it takes every touch. Its
-// `dialog` shows the notice (frame 1); a tap on `init_btn` asks for confirmation (frame 2); a
-// second tap initialises every open store and shows `restart_dialog`, which says whether the
-// reset worked. Saving stays refused until the app starts again.
+// The blocking dialog shown when a store has no copy that can be read: the art
+// `MFO_ALERT_DIALOG`, named "mfo_alert_dialog", on top of the stage, covering it so that it
+// takes every touch. Its `dialog` shows the notice (frame 1); a tap on `init_btn` asks for
+// confirmation (frame 2); a second tap initialises every open store and shows
+// `restart_dialog`: `done_txt` when the reset worked, else `failed` at the frame that names
+// the cause of the first write that failed. Saving stays refused until the app starts again.
 class FailureDialog {
 public:
     explicit FailureDialog(StoreProcess& process);
@@ -24,7 +27,6 @@ public:
     rt::Clip* art() const { return art_.get(); }
 
 private:
-    void keepOnTop();
     void onTap();
 
     StoreProcess& process_;
@@ -32,8 +34,9 @@ private:
     rt::Clip* dialog_ = nullptr;
     rt::DisplayObject* restart_ = nullptr;
     rt::DisplayObject* done_ = nullptr;
-    rt::DisplayObject* failed_ = nullptr;
-    rt::Subscription frame_, tap_;
+    rt::Clip* failed_ = nullptr;
+    std::optional<StageTop> top_;
+    rt::Subscription tap_;
 };
 
 }  // namespace zelko

@@ -42,13 +42,9 @@ MyFileObject& MyFileObject::getLocal(const std::string& fileName) { return Store
 MyFileObject::MyFileObject(PrivateLockClass, StoreProcess& process, std::string name)
     : process_(process), name_(std::move(name)) {}
 
-int32_t MyFileObject::Copy::counter() const { return data ? intOf(*data, kCounterKey) : 0; }
+int32_t MyFileObject::Copy::counter() const { return read() ? intOf(data(), kCounterKey) : 0; }
 
 void MyFileObject::open() {
-    if (process_.LESS_MEMORY_FLG) {
-        data.clear();
-        return;
-    }
     if (process_.files().exists(file("_master"))) {
         Copy primary = readPrimary();
         Copy secondary = readSecondary();
@@ -56,21 +52,22 @@ void MyFileObject::open() {
     } else {
         openWithoutMarker();
     }
-    if (!DENY_FLG && !process_.LESS_MEMORY_FLG) {
+    if (!DENY_FLG) {
         legacyCopy();
         reserveMerge();
     }
     listenForActivation();
-    if (process_.ERROR_FLG || process_.LESS_MEMORY_FLG) process_.showFailureDialog();
+    if (process_.ERROR_FLG) process_.showFailureDialog();
 }
 
 MyFileObject::Copy MyFileObject::readPrimary() {
     Copy c;
     auto r = process_.files().readValue(file("_prim"));
-    if (r.closeFailed) process_.LESS_MEMORY_FLG = true;
+    // What was decoded before a failed close is still good.
+    if (r.closeFailed) rt::trace("save store " + name_ + ": closing the primary after reading failed");
     primaryCode = readCode(r.error);
     if (r.value && r.value->isObject()) {
-        c.data = std::move(r.value->asObject());
+        c.owned = std::move(r.value->asObject());
     } else {
         if (!primaryCode) primaryCode = ERROR_TYPE_READ_DEF;
         if (primaryCode != ERROR_TYPE_NOTFOUND) rt::trace("save store " + name_ + ": primary unreadable: " + r.message);
@@ -86,34 +83,34 @@ MyFileObject::Copy MyFileObject::readSecondary() {
             secondaryCode = ERROR_TYPE_NOTFOUND;
         } else {
             secondaryCode = 0;
-            c.data = entry.data;
+            c.entry = &entry.data;
         }
     } catch (const rt::StorageError& e) {
-        rt::trace("save store " + name_ + ": " + e.what());
-        process_.LESS_MEMORY_FLG = true;
+        rt::trace("save store " + name_ + ": secondary unreadable: " + e.what());
+        secondaryCode = readCode(e.kind());
     }
     return c;
 }
 
-void MyFileObject::useNewerCopy(const Copy& primary, const Copy& secondary) {
-    if (primary.data && secondary.data) {
+void MyFileObject::useNewerCopy(Copy& primary, Copy& secondary) {
+    if (primary.read() && secondary.read()) {
         int64_t p = primary.counter(), s = secondary.counter();
         if (p > s) {
-            data = *primary.data;
+            data = primary.take();
             loaded_iterator = static_cast<int32_t>(p);
             if (p - s > 5) secondaryWrite();
         } else {
-            data = *secondary.data;
+            data = secondary.take();
             loaded_iterator = static_cast<int32_t>(s);
             if (s - p > 5) primaryWrite();
         }
-    } else if (primary.data) {
-        data = *primary.data;
+    } else if (primary.read()) {
         loaded_iterator = primary.counter();
+        data = primary.take();
         secondaryWrite();
-    } else if (secondary.data) {
-        data = *secondary.data;
+    } else if (secondary.read()) {
         loaded_iterator = secondary.counter();
+        data = secondary.take();
         primaryWrite();
     } else {
         if (primaryCode && secondaryCode) {
@@ -137,24 +134,25 @@ void MyFileObject::openWithoutMarker() {
 
     // Copies that carry a counter were written in the current format: only the marker was
     // lost, so keep them rather than initialising over them.
-    if ((primary.data && primary.counter() >= 1) || (secondary.data && secondary.counter() >= 1)) {
+    if ((primary.read() && primary.counter() >= 1) || (secondary.read() && secondary.counter() >= 1)) {
         rt::trace("save store " + name_ + ": marker missing beside saved copies; keeping them");
         useNewerCopy(primary, secondary);
         writeFlagFile(file("_master"), masterCode);
         return;
     }
 
-    // Old-format copies (no counter) with a readable modification time.
+    // Old-format copies (no counter) with a readable modification time. The chosen one is
+    // taken before initialising, which clears the secondary's entry.
     std::optional<int64_t> primaryTime, secondaryTime;
-    if (primary.data) primaryTime = files.modificationTime(file("_prim"));
-    if (secondary.data) secondaryTime = objects.modificationTime(file("_seco"));
-    const rt::Object* old = nullptr;
-    if (primaryTime && secondaryTime) old = *primaryTime > *secondaryTime ? &*primary.data : &*secondary.data;
-    else if (primaryTime) old = &*primary.data;
-    else if (secondaryTime) old = &*secondary.data;
+    if (primary.read()) primaryTime = files.modificationTime(file("_prim"));
+    if (secondary.read()) secondaryTime = objects.modificationTime(file("_seco"));
+    std::optional<rt::Object> old;
+    if (primaryTime && secondaryTime) old = *primaryTime > *secondaryTime ? primary.take() : secondary.take();
+    else if (primaryTime) old = primary.take();
+    else if (secondaryTime) old = secondary.take();
 
     bool initialised = initialise();
-    if (old && !process_.LESS_MEMORY_FLG) {
+    if (old) {
         copyKeys(*old, data);
         primaryWrite();
         secondaryWrite();
@@ -167,39 +165,33 @@ void MyFileObject::openWithoutMarker() {
 }
 
 bool MyFileObject::initialise() {
-    if (process_.LESS_MEMORY_FLG) return false;
     // Judged by its own writes, not by codes left from reading.
     primaryCode = masterCode = 0;
     resetData();
-    auto written = process_.files().writeValue(file("_prim"), rt::Value(freshData()));
-    if (written == rt::StorageErrorKind::Close) process_.LESS_MEMORY_FLG = true;
-    else if (written != rt::StorageErrorKind::None) primaryCode = ERROR_TYPE_WRITE_Error;
-    if (process_.LESS_MEMORY_FLG) return false;
-    try {
-        rt::ObjectEntry& entry = process_.objects().open(file("_seco"));
-        entry.clear();
-        entry.data = freshData();
-        entry.write();
-    } catch (const rt::StorageError& e) {
-        rt::trace("save store " + name_ + ": " + e.what());
-        process_.LESS_MEMORY_FLG = true;
+    auto written = process_.files().writeValue(file("_prim"), freshData());
+    if (!written.ok()) {
+        primaryCode = ERROR_TYPE_WRITE_Error;
+        failure_ = written.cause;
     }
+    rt::ObjectEntry& entry = secondaryEntry();
+    entry.clear();
+    entry.data = freshData();
+    entry.write();
     writeFlagFile(file("_master"), masterCode);
-    if (process_.LESS_MEMORY_FLG || primaryCode || masterCode) return false;
+    if (primaryCode || masterCode) return false;
     deleteErrorLog();
     return true;
 }
 
 void MyFileObject::legacyCopy() {
+    if (intOf(data, kConvertedKey) != 0) return;
     try {
-        rt::ObjectEntry& legacy = process_.objects().open(name_);
-        if (intOf(data, kConvertedKey) != 0) return;
-        copyKeys(legacy.data, data);
+        copyKeys(process_.objects().open(name_).data, data);
         data.set(kConvertedKey, 1);
         flush();
     } catch (const rt::StorageError& e) {
-        rt::trace("save store " + name_ + ": " + e.what());
-        process_.LESS_MEMORY_FLG = true;
+        // Tried again at the next start: the flag stays unset.
+        rt::trace("save store " + name_ + ": legacy entry unreadable: " + e.what());
     }
 }
 
@@ -211,6 +203,7 @@ void MyFileObject::reserveMerge() {
     };
     std::optional<Reserve> reserves[2];
     std::vector<std::string> found;
+    bool unsure = false;
     for (int i = 0; i < 2; ++i) {
         const std::string f = name_ + "_reserve" + std::to_string(i + 1);
         if (!files.exists(f)) continue;
@@ -219,20 +212,31 @@ void MyFileObject::reserveMerge() {
         auto r = files.readValue(f);
         if (r.value && r.value->isObject()) reserves[i] = Reserve{std::move(r.value->asObject()), time};
         else rt::trace("save store " + name_ + ": reserve unreadable: " + r.message);
-        if (r.closeFailed) process_.LESS_MEMORY_FLG = true;
+        // A device fault, not damage: the reserve may be good on another try.
+        if (r.closeFailed || r.error == rt::StorageErrorKind::Io) unsure = true;
     }
-    // Both files stay until the merged data has been flushed: a fault while reading either,
-    // or a kill before the flush, loses neither reserve.
-    if (process_.LESS_MEMORY_FLG) return;
+    // Both files stay until a flush has written the merged data: a fault while reading
+    // either, a failed flush or a kill before the flush loses neither reserve.
+    if (unsure) {
+        rt::trace("save store " + name_ + ": reserves kept for the next start");
+        return;
+    }
     const Reserve* chosen = nullptr;
     if (reserves[0] && reserves[1]) chosen = reserves[1]->time > reserves[0]->time ? &*reserves[1] : &*reserves[0];
     else if (reserves[0]) chosen = &*reserves[0];
     else if (reserves[1]) chosen = &*reserves[1];
-    if (chosen) {
-        copyKeys(chosen->data, data);
-        flush();
+    mergedReserves_ = std::move(found);
+    if (!chosen) {
+        removeMergedReserves();  // nothing in them can be read
+        return;
     }
-    for (const std::string& f : found) files.remove(f);
+    copyKeys(chosen->data, data);
+    flush();
+}
+
+void MyFileObject::removeMergedReserves() {
+    for (const std::string& f : mergedReserves_) process_.files().remove(f);
+    mergedReserves_.clear();
 }
 
 void MyFileObject::listenForActivation() {
@@ -245,50 +249,60 @@ void MyFileObject::listenForActivation() {
 }
 
 bool MyFileObject::flush() {
-    if (process_.ALERT_FLG || process_.LESS_MEMORY_FLG || DENY_FLG) return false;
+    if (process_.ALERT_FLG || DENY_FLG) return false;
     loaded_iterator = rt::toInt32(static_cast<double>(loaded_iterator) + 1);
     data.set(kCounterKey, loaded_iterator);
-    bool written = false;
+    int copy = 0;  // 1 primary, 2 secondary, 0 none in the background
     if (IGNORE_FLG == 0) {
-        if (activationFlg == 0) {
-            written = primaryWrite();
-            LAST_WRITE_NO = 1;
-        } else if (activationFlg == 1 || exitFlg) {
-            written = secondaryWrite();
-            LAST_WRITE_NO = 2;
-        }
+        if (activationFlg == 0) copy = LAST_WRITE_NO = 1;
+        else if (activationFlg == 1 || exitFlg) copy = LAST_WRITE_NO = 2;
     } else {
-        written = IGNORE_FLG == 1 ? primaryWrite() : secondaryWrite();
+        copy = IGNORE_FLG;
     }
-    if (written) return true;
+    if (copy && (writeCopy(copy) || writeCopy(3 - copy))) {
+        removeMergedReserves();
+        return true;
+    }
     // Pinned to the copy written last, whatever the activation state from now on.
     if (IGNORE_FLG == 0) IGNORE_FLG = LAST_WRITE_NO;
+    if (copy) {
+        rt::trace("save store " + name_ + ": neither copy could be written (" + rt::storageCauseName(failure_) + ")");
+        process_.saveFailed(failure_);
+    }
     return false;
 }
 
 bool MyFileObject::primaryWrite() {
     data.set(kVersionKey, version);
-    auto written = process_.files().writeValue(file("_prim"), rt::Value(data));
-    if (written == rt::StorageErrorKind::Close) process_.LESS_MEMORY_FLG = true;
-    return written == rt::StorageErrorKind::None;
+    auto written = process_.files().writeValue(file("_prim"), data);
+    if (!written.ok()) failure_ = written.cause;
+    return written.ok();
+}
+
+rt::ObjectEntry& MyFileObject::secondaryEntry() {
+    try {
+        return process_.objects().open(file("_seco"));
+    } catch (const rt::StorageError&) {
+        return process_.objects().openEmpty(file("_seco"));
+    }
 }
 
 bool MyFileObject::secondaryWrite() {
-    try {
-        rt::ObjectEntry& entry = process_.objects().open(file("_seco"));
-        copyKeys(data, entry.data);
-        return entry.write() == rt::WriteAnswer::Written;
-    } catch (const rt::StorageError& e) {
-        rt::trace("save store " + name_ + ": " + e.what());
-        process_.LESS_MEMORY_FLG = true;
-        return false;
+    rt::ObjectEntry& entry = secondaryEntry();
+    copyKeys(data, entry.data);
+    switch (entry.write()) {
+        case rt::WriteAnswer::Written: return true;
+        case rt::WriteAnswer::Pending: failure_ = rt::StorageCause::NoSpace; return false;
+        case rt::WriteAnswer::Error: failure_ = entry.failureCause(); return false;
     }
+    return false;
 }
 
 void MyFileObject::writeFlagFile(const std::string& f, int& code) {
     auto written = process_.files().write(f, kFlagFileBytes);
-    if (written == rt::StorageErrorKind::Close) process_.LESS_MEMORY_FLG = true;
-    else if (written != rt::StorageErrorKind::None) code = ERROR_TYPE_WRITE_Error;
+    if (written.ok()) return;
+    code = ERROR_TYPE_WRITE_Error;
+    failure_ = written.cause;
 }
 
 void MyFileObject::deleteErrorLog() {

@@ -2,6 +2,7 @@
 
 #include "data/store/failure_dialog.h"
 #include "data/store/my_file_object.h"
+#include "data/store/save_notice.h"
 #include "platform/runtime/runtime.h"
 
 namespace zelko {
@@ -18,6 +19,7 @@ StoreProcess::StoreProcess(const std::filesystem::path& directory)
 StoreProcess::~StoreProcess() {
     // The dialog and the stores unsubscribe from the runtime as they go.
     dialog_.reset();
+    notice_.reset();
     stores_.clear();
     if (g_current == this) g_current = previous_;
 }
@@ -42,6 +44,12 @@ void StoreProcess::showFailureDialog() {
     if (ALERT_FLG || !rt::Runtime::exists()) return;
     ALERT_FLG = true;
     dialog_ = std::make_unique<FailureDialog>(*this);
+}
+
+void StoreProcess::saveFailed(rt::StorageCause cause) {
+    if (told_ || !rt::Runtime::exists()) return;
+    told_ = true;
+    notice_ = std::make_unique<SaveNotice>(cause);
 }
 
 }  // namespace zelko

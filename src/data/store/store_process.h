@@ -13,10 +13,11 @@ namespace zelko {
 
 class MyFileObject;
 class FailureDialog;
+class SaveNotice;
 
 // What the save stores of one process share: the storage directory's files and object
-// store, the flags that, once set, stay set for the run, the table of open stores and the
-// failure dialog. `MyFileObject::getLocal` reaches the one constructed last and still alive;
+// store, the flags that, once set, stay set for the run, the table of open stores, the
+// failure dialog and the notice of a save that reached no copy. `MyFileObject::getLocal` reaches the one constructed last and still alive;
 // without any, a process-wide one on the default directory is made on first use. Tests make
 // their own on a temporary directory to stand for one run of the app.
 class StoreProcess {
@@ -40,10 +41,14 @@ public:
     void showFailureDialog();
     FailureDialog* failureDialog() const { return dialog_.get(); }
 
-    bool ALERT_FLG = false;        // the failure dialog has been shown: every flush is refused
-    bool ERROR_FLG = false;        // a store failed to open
-    bool LESS_MEMORY_FLG = false;  // closing a file or reading an object entry failed
-    int RESET_DIALOG_FLG = 0;      // 0 no dialog, 1 notice, 2 confirmation, 3 reset tried
+    // A flush wrote neither copy: tells the player once per run (see SaveNotice). Saving goes
+    // on; the next flush tries again.
+    void saveFailed(rt::StorageCause cause);
+    SaveNotice* saveNotice() const { return notice_.get(); }
+
+    bool ALERT_FLG = false;    // the failure dialog has been shown: every flush is refused
+    bool ERROR_FLG = false;    // a store failed to open
+    int RESET_DIALOG_FLG = 0;  // 0 no dialog, 1 notice, 2 confirmation, 3 reset tried
 
 private:
     rt::FileStorage files_;
@@ -51,6 +56,8 @@ private:
     std::map<std::string, std::unique_ptr<MyFileObject>> stores_;
     std::vector<MyFileObject*> order_;
     std::unique_ptr<FailureDialog> dialog_;
+    std::unique_ptr<SaveNotice> notice_;
+    bool told_ = false;
     StoreProcess* previous_;
 };
 

@@ -24,7 +24,7 @@ void FieldContainer::listenFacilityTaps() {
     facilityTaps_.clear();
     for (const auto& [target, tap] : taps) {
         if (!target) continue;
-        facilityTaps_.push_back(target->listen(rt::kClick, [this, tap](rt::Event& e) { (this->*tap)(e); }));
+        facilityTaps_.push_back(target->listen(rt::kClick, [this, tap = tap](rt::Event& e) { (this->*tap)(e); }));
     }
 }
 

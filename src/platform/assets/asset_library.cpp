@@ -35,12 +35,12 @@ bool holds(const fs::path& dir, const std::string& extension) {
     return false;
 }
 
-fs::path defaultRoot() {
-    if (const char* env = std::getenv("ZELKO_ASSETS"); env && *env) return env;
+}  // namespace
+
+std::filesystem::path defaultAssetRoot() {
+    if (const char* env = std::getenv("ZELKO_ASSETS"); env && *env) return fs::absolute(env);
     return ZELKO_ASSET_ROOT;
 }
-
-}  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -52,7 +52,7 @@ void AssetLibrary::requireBuilt() const {
     }
     if (lacks.empty()) return;
     const char* env = std::getenv("ZELKO_ASSETS");
-    if (env && *env && root_ == env)
+    if (env && *env && root_ == fs::absolute(env))
         throw AssetError("ZELKO_ASSETS names " + root_.string() + ", which lacks " + lacks +
                          ": it must name the asset folder the build makes (build/assets), or be unset");
     throw AssetError(root_.string() + " lacks " + lacks +
@@ -61,7 +61,7 @@ void AssetLibrary::requireBuilt() const {
 }
 
 AssetLibrary& AssetLibrary::instance() {
-    static AssetLibrary lib(defaultRoot());
+    static AssetLibrary lib(defaultAssetRoot());
     return lib;
 }
 
@@ -113,9 +113,11 @@ std::vector<std::string> AssetLibrary::clipNames() const {
 
 std::shared_ptr<Clip> AssetLibrary::createClip(std::string_view linkage) const {
     static thread_local int depth = 0;
+    static thread_local size_t made = 0;  // objects of the outermost call so far
     const ClipDef& def = clipDef(linkage);
     if (def.isBitmap) throw AssetError(def.file + ": symbol " + def.linkage + " is a bitmap, not a clip");
     if (depth > 32) throw AssetError(def.file + ": symbol " + def.linkage + " nests itself");
+    if (depth == 0) made = 0;
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }
@@ -123,6 +125,11 @@ std::shared_ptr<Clip> AssetLibrary::createClip(std::string_view linkage) const {
 
     std::vector<std::shared_ptr<DisplayObject>> instances;
     for (const auto& c : def.children) {
+        // A few symbols that nest each other many ways over can describe more objects than any
+        // memory holds.
+        if (++made > kMaxClipObjects)
+            throw AssetError(def.file + ": symbol " + def.linkage + " makes more than " + std::to_string(kMaxClipObjects) +
+                             " display objects");
         std::shared_ptr<DisplayObject> o;
         switch (c.kind) {
             case ChildDef::Kind::Shape: {

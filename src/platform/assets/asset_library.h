@@ -37,7 +37,11 @@ public:
     // Programs call it at start, so a wrong folder is one clear line, not a missing symbol.
     void requireBuilt() const;
 
-    // A new instance of a clip symbol, with its children built and named.
+    // The most display objects one instance may make, its nested clips' included.
+    static constexpr size_t kMaxClipObjects = 100'000;
+
+    // A new instance of a clip symbol, with its children built and named. An AssetError when
+    // the symbol nests itself or makes more than kMaxClipObjects objects.
     std::shared_ptr<Clip> createClip(std::string_view linkage) const;
     bool hasClip(std::string_view linkage) const;
     std::vector<std::string> clipNames() const;
@@ -64,5 +68,8 @@ private:
     mutable std::map<std::string, std::string, std::less<>> texts_;
     mutable std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> bitmaps_;
 };
+
+// The build's asset folder, or $ZELKO_ASSETS (made absolute) when set.
+std::filesystem::path defaultAssetRoot();
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "platform/assets/clip_json.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_library.h"
@@ -34,7 +35,15 @@ uint32_t parseColor(const json& j, const Where& w, const std::string& what, bool
 
 double number(const json& j, const Where& w, const std::string& what) {
     if (!j.is_number()) w.fail(what + " must be a number");
-    return j.get<double>();
+    return j.get<double>();  // always finite: the JSON reader refuses overflowing numbers
+}
+
+// Frame numbers and counts: whole numbers from `lo` to kMaxClipFrames.
+int frameNumber(const json& j, const Where& w, const std::string& what, int lo = 1) {
+    const double v = number(j, w, what);
+    if (!(v >= lo && v <= kMaxClipFrames) || v != std::floor(v))
+        w.fail(what + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(kMaxClipFrames));
+    return static_cast<int>(v);
 }
 
 std::vector<double> numbers(const json& j, size_t n, const Where& w, const std::string& what) {
@@ -157,10 +166,11 @@ ChildDef parseChild(const json& j, int index, int totalFrames, const Where& pare
     c.layer.firstFrame = 1;
     c.layer.lastFrame = totalFrames;
     if (j.contains("frames")) {
-        auto r = numbers(j["frames"], 2, w, "frames");
-        c.layer.firstFrame = static_cast<int>(r[0]);
-        c.layer.lastFrame = static_cast<int>(r[1]);
-        if (c.layer.firstFrame < 1 || c.layer.lastFrame < c.layer.firstFrame || c.layer.lastFrame > totalFrames)
+        const json& r = j["frames"];
+        if (!r.is_array() || r.size() != 2) w.fail("frames needs 2 numbers");
+        c.layer.firstFrame = frameNumber(r[0], w, "frames");
+        c.layer.lastFrame = frameNumber(r[1], w, "frames");
+        if (c.layer.lastFrame < c.layer.firstFrame || c.layer.lastFrame > totalFrames)
             w.fail("frames must lie within 1.." + std::to_string(totalFrames));
     }
     KeyState first;
@@ -172,7 +182,7 @@ ChildDef parseChild(const json& j, int index, int totalFrames, const Where& pare
         for (const auto& kj : j["keys"]) {
             KeyState k;
             if (!kj.contains("frame")) w.fail("every key needs a frame");
-            k.frame = static_cast<int>(number(kj["frame"], w, "key frame"));
+            k.frame = frameNumber(kj["frame"], w, "key frame");
             if (k.frame < c.layer.firstFrame || k.frame > c.layer.lastFrame)
                 w.fail("key frame " + std::to_string(k.frame) + " lies outside the child's frames");
             if (k.frame == first.frame) {
@@ -237,11 +247,10 @@ std::map<std::string, std::shared_ptr<const ClipDef>> parseClipFile(std::string_
                 continue;
             }
             auto tl = std::make_shared<Timeline>();
-            tl->totalFrames = sj.value("frames", 1);
-            if (tl->totalFrames < 1) w.fail("frames must be 1 or more");
+            tl->totalFrames = sj.contains("frames") ? frameNumber(sj["frames"], w, "frames") : 1;
             if (sj.contains("labels")) {
                 for (auto& [name, f] : sj["labels"].items()) {
-                    int frame = static_cast<int>(number(f, w, "label " + name));
+                    int frame = frameNumber(f, w, "label " + name);
                     if (frame < 1 || frame > tl->totalFrames) w.fail("label " + name + " is outside the frames");
                     tl->labels.push_back({name, frame});
                 }

@@ -8,7 +8,11 @@
 
 namespace rt {
 
-// Parses one clip definition file (several symbols). Errors name the file and the symbol.
+// The most frames a symbol may have; frame numbers are whole numbers from 1 to this.
+inline constexpr int kMaxClipFrames = 100'000;
+
+// Parses one clip definition file (several symbols). Errors name the file, the symbol and the
+// field.
 //
 // {
 //   "symbols": {

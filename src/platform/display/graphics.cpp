@@ -26,8 +26,9 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
 
 // Points of an ellipse arc from angle a0 to a1 (radians) around (cx, cy).
 void arc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double a0, double a1) {
-    int steps = std::max(4, static_cast<int>(std::ceil(std::max(rx, ry) * std::abs(a1 - a0) / 4)));
-    steps = std::min(steps, 64);
+    // Between 4 and 64 steps, decided before any cast: a radius may be huge or not a number.
+    const double want = std::ceil(std::max(rx, ry) * std::abs(a1 - a0) / 4);
+    const int steps = !(want > 4) ? 4 : want < 64 ? static_cast<int>(want) : 64;
     for (int i = 0; i <= steps; ++i) {
         double a = a0 + (a1 - a0) * i / steps;
         out.push_back({cx + std::cos(a) * rx, cy + std::sin(a) * ry});

@@ -59,9 +59,10 @@ void appendUtf8(std::string& out, uint32_t cp) {
 }
 
 // Decodes one entity starting at '&'; returns the characters consumed (0: not an entity).
+// Only the few characters an entity can span are searched, so a long run of '&' stays linear.
 size_t entity(std::string_view s, std::string& out) {
-    size_t semi = s.find(';');
-    if (semi == std::string_view::npos || semi > 10) return 0;
+    size_t semi = s.substr(0, 11).find(';');
+    if (semi == std::string_view::npos) return 0;
     std::string_view name = s.substr(1, semi - 1);
     if (name == "lt") out += '<';
     else if (name == "gt") out += '>';
@@ -75,6 +76,8 @@ size_t entity(std::string_view s, std::string& out) {
         auto digits = name.substr(hex ? 2 : 1);
         auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
         if (ec != std::errc() || p != digits.data() + digits.size()) return 0;
+        // A surrogate or a number past Unicode is no character: the text stays as written.
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
         appendUtf8(out, cp);
     } else {
         return 0;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -18,6 +19,7 @@ struct CurlTransfer {
     size_t maxBody = 0;
     double timeoutMs = 0;
     bool tooLarge = false;
+    bool headersEnded = false;  // the blank line after the headers of the last reply came
 
     ~CurlTransfer() { curl_easy_cleanup(easy); }
 };
@@ -35,6 +37,17 @@ size_t collectBody(char* data, size_t size, size_t count, void* user) {
         return 0;
     }
     t->body.append(data, n);
+    return n;
+}
+
+// Sees each header line of every reply (redirects included): a status line starts a reply's
+// headers and the blank line ends them.
+size_t watchHeaders(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<CurlTransfer*>(user);
+    const size_t n = size * count;
+    const std::string_view line(data, n);
+    if (line.starts_with("HTTP/")) t->headersEnded = false;
+    else if (line == "\r\n" || line == "\n") t->headersEnded = true;
     return n;
 }
 
@@ -61,6 +74,9 @@ bool isSecurityFailure(CURLcode code) {
 }
 
 HttpResult resultOf(CURLcode code, CurlTransfer& t) {
+    // A reply is whole only when its headers ended; curl takes a connection closed inside them
+    // for the end of a reply.
+    if (code == CURLE_OK && !t.headersEnded) return HttpResult::ioError("reply cut inside its headers");
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -118,6 +134,8 @@ void CurlTransport::start(RequestId id, const HttpRequest& request) {
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, watchHeaders);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (curl_multi_add_handle(asMulti(multi_), e) != CURLM_OK) {
         finish(id, HttpResult::ioError("libcurl could not start the transfer"));

@@ -1,7 +1,9 @@
 #include "platform/net/http_transport.h"
 
+#include <cmath>
 #include <vector>
 
+#include "platform/base/game_error.h"
 #include "platform/base/handler_errors.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
@@ -33,8 +35,18 @@ HttpTransport::RequestId HttpTransport::request(HttpRequest request, HttpCallbac
         return id;
     }
     if (!(request.timeoutMs > 0)) request.timeoutMs = defaultTimeoutMs_;
+    if (!(request.timeoutMs <= kMaxTimeoutMs)) {
+        finish(id, HttpResult::ioError("request time-out out of range (more than a day)"));
+        return id;
+    }
     start(id, request);
     return id;
+}
+
+void HttpTransport::setDefaultTimeoutMs(double ms) {
+    if (std::isnan(ms) || ms > kMaxTimeoutMs)
+        throw GameError("HTTP default time-out " + std::to_string(ms) + " ms is out of range (up to a day)");
+    defaultTimeoutMs_ = ms > 0 ? ms : kDefaultTimeoutMs;
 }
 
 void HttpTransport::cancel(RequestId id) {

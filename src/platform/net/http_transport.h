@@ -15,7 +15,8 @@ struct HttpRequest {
         : url(std::move(url)), timeoutMs(timeoutMs), traceLabel(std::move(traceLabel)) {}
 
     std::string url;
-    // Longest wait for the whole reply; 0 or less takes the transport's default.
+    // Longest wait for the whole reply; 0 or less (or NaN) takes the transport's default, and
+    // more than HttpTransport::kMaxTimeoutMs (or infinity) fails the request.
     double timeoutMs = 0;
     // When set, each outcome writes a trace line under this name. The address itself is never
     // traced: it may carry a token.
@@ -50,6 +51,7 @@ public:
     using RequestId = uint64_t;  // never 0
     static constexpr size_t kDefaultMaxBodyBytes = size_t{1} << 20;
     static constexpr double kDefaultTimeoutMs = 30'000;
+    static constexpr double kMaxTimeoutMs = 86'400'000;  // a day
 
     HttpTransport() = default;
     virtual ~HttpTransport() = default;
@@ -68,7 +70,8 @@ public:
     size_t maxBodyBytes() const { return maxBodyBytes_; }
     void setMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes; }
     double defaultTimeoutMs() const { return defaultTimeoutMs_; }
-    void setDefaultTimeoutMs(double ms) { defaultTimeoutMs_ = ms > 0 ? ms : kDefaultTimeoutMs; }
+    // 0 or less restores kDefaultTimeoutMs; NaN and more than kMaxTimeoutMs raise GameError.
+    void setDefaultTimeoutMs(double ms);
 
 protected:
     // Begins an accepted request; its timeoutMs is already resolved to a positive value.

@@ -1,6 +1,7 @@
 #include "platform/scenario/scenario.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -42,6 +43,49 @@ double number(const std::string& s) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) throw GameError("\"" + s + "\" is not a number");
     return v;
+}
+
+// A coordinate of the stage: any finite number.
+double coordinate(const std::string& s) {
+    const double v = number(s);
+    if (!std::isfinite(v)) throw GameError("\"" + s + "\" is not a finite coordinate");
+    return v;
+}
+
+// A frame count or frame number: a whole number from 0 to a day of frames.
+int count(const std::string& s) {
+    const double v = number(s);
+    if (!(v >= 0 && v <= kMaxScenarioFrames) || v != std::floor(v))
+        throw GameError("\"" + s + "\" is not a whole number from 0 to " + std::to_string(kMaxScenarioFrames));
+    return static_cast<int>(v);
+}
+
+// Milliseconds: from 0 to a day.
+double milliseconds(const std::string& s) {
+    const double v = number(s);
+    if (!(v >= 0 && v <= kMaxScenarioMs))
+        throw GameError("\"" + s + "\" is not a time from 0 to " + std::to_string(static_cast<int64_t>(kMaxScenarioMs)) + " ms");
+    return v;
+}
+
+// Game days of a random play: a whole number from 1 to 10,000.
+int days(const std::string& s) {
+    const double v = number(s);
+    if (!(v >= 1 && v <= 10000) || v != std::floor(v)) throw GameError("\"" + s + "\" is not a whole number of days from 1 to 10000");
+    return static_cast<int>(v);
+}
+
+// What each numeric argument of a command must be, checked when the file is read.
+void checkNumbers(const ScenarioStep& s) {
+    const std::string& c = s.command;
+    const auto& a = s.args;
+    if (c == "frames") count(a[0]);
+    else if (c == "wait") milliseconds(a[0]);
+    else if (c == "tapat" || c == "press" || c == "move" || c == "release") coordinate(a[0]), coordinate(a[1]);
+    else if (c == "hold") milliseconds(a[1]);
+    else if (c == "until-visible" && a.size() > 1) count(a[1]);
+    else if (c == "expect-frame") count(a[1]);
+    else if (c == "random-play") days(a[0]);
 }
 
 void dumpTree(std::ostream& out, const DisplayObject& o, int depth) {
@@ -88,6 +132,11 @@ std::vector<ScenarioStep> parseScenario(const std::string& text, const std::stri
         if (isSetup(s.command) && running)
             throw GameError(where() + s.command + " sets up the game: it must come before every other command");
         running = running || !isSetup(s.command);
+        try {
+            checkNumbers(s);
+        } catch (const GameError& e) {
+            throw GameError(where() + s.command + ": " + e.what());
+        }
         if (takesRest(s.command)) {
             // The text runs to the end of the line, "#" included.
             auto at = raw.find(s.args[0], raw.find(s.command) + s.command.size()) + s.args[0].size();
@@ -150,15 +199,15 @@ std::vector<std::string> ScenarioRunner::run(const std::vector<ScenarioStep>& st
 std::string ScenarioRunner::step(const ScenarioStep& s) {
     const auto& a = s.args;
     const std::string& c = s.command;
-    auto point = [&] { return Point{number(a[0]), number(a[1])}; };
+    auto point = [&] { return Point{coordinate(a[0]), coordinate(a[1])}; };
     auto centre = [&](const std::string& path) {
         DisplayObject* o = runtime_.find(path);
         if (!o) throw GameError("no node " + path);
         Rect b = o->getBounds(&runtime_.stage());
         return Point{b.x + b.width / 2, b.y + b.height / 2};
     };
-    if (c == "frames") runtime_.stepFrames(static_cast<int>(number(a[0])));
-    else if (c == "wait") runtime_.advanceMs(number(a[0]));
+    if (c == "frames") runtime_.stepFrames(count(a[0]));
+    else if (c == "wait") runtime_.advanceMs(milliseconds(a[0]));
     else if (c == "tap") {
         if (!runtime_.tap(a[0])) throw GameError("no shown node " + a[0]);
     } else if (c == "tapat") runtime_.tapAt(point());
@@ -168,10 +217,10 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
     else if (c == "hold") {
         Point p = centre(a[0]);
         runtime_.pressAt(p);
-        runtime_.advanceMs(number(a[1]));
+        runtime_.advanceMs(milliseconds(a[1]));
         runtime_.releaseAt(p);
     } else if (c == "until-visible") {
-        int max = a.size() > 1 ? static_cast<int>(number(a[1])) : 240;
+        int max = a.size() > 1 ? count(a[1]) : 240;
         for (int i = 0; i < max && !runtime_.visible(a[0]); ++i) runtime_.stepFrames(1);
         if (!runtime_.visible(a[0])) return a[0] + " was not shown within " + std::to_string(max) + " frames";
     } else if (c == "expect-visible") {
@@ -184,7 +233,7 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
         if (got != want) return a[0] + " reads \"" + got + "\", not \"" + want + "\"";
     } else if (c == "expect-frame") {
         int got = runtime_.frame(a[0]);
-        if (got != static_cast<int>(number(a[1]))) return a[0] + " is on frame " + std::to_string(got) + ", not " + a[1];
+        if (got != count(a[1])) return a[0] + " is on frame " + std::to_string(got) + ", not " + a[1];
     } else if (c == "expect-label") {
         std::string got = runtime_.label(a[0]);
         if (got != a[1]) return a[0] + " is at label \"" + got + "\", not \"" + a[1] + "\"";
@@ -204,10 +253,7 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
         if (!got) return "the store has no " + a[0];
         if (!(*got == want)) return "the store holds " + a[0] + " = " + valueToJson(*got) + ", not " + valueToJson(want);
     } else if (c == "random-play") {
-        const double days = number(a[0]);
-        if (!(days >= 1 && days <= 10000) || days != static_cast<int>(days))
-            throw GameError("random-play takes a whole number of days from 1 to 10000");
-        return RandomPlay(runtime_, host(s), out_).run(static_cast<int>(days));
+        return RandomPlay(runtime_, host(s), out_).run(days(a[0]));
     } else if (isSetup(c)) {
         throw GameError(c + " sets up the game before it starts; take it off with takeSetup");
     } else if (c == "shot") {

@@ -13,7 +13,13 @@
 
 namespace rt {
 
-// A whole-game check as data: one command a line, '#' starts a comment.
+// The longest a scenario may run in one step: a day of frames at 24 a second, or a day.
+inline constexpr int kMaxScenarioFrames = 24 * 86'400;
+inline constexpr double kMaxScenarioMs = 86'400'000;
+
+// A whole-game check as data: one command a line, '#' starts a comment. Counts and frame
+// numbers are whole numbers from 0 to kMaxScenarioFrames, times from 0 to kMaxScenarioMs and
+// points finite; anything else (nan and inf included) is an error of the file.
 //   frames N                  run N frames
 //   wait MS                   let MS milliseconds pass (timers and frames within)
 //   tap PATH                  tap the centre of a node (instance path from the stage)
@@ -46,7 +52,7 @@ struct ScenarioStep {
     std::string rest;  // expect-text, expect-store, store-set: the rest of the line after the first argument
 };
 
-// Parses a scenario; an error names the file, the line and what is wrong.
+// Parses a scenario; an error names the file, the line, the command and what is wrong.
 std::vector<ScenarioStep> parseScenario(const std::string& text, const std::string& file);
 
 // What a scenario asks for before the game starts: the seed, and keys for the store, applied

@@ -34,24 +34,49 @@ void syncDirectory(const std::filesystem::path& dir) {
     ::close(fd);
 }
 
+// The file under the path, without following a link; none when it is absent or not regular.
+bool regularFile(const std::filesystem::path& path, struct stat& st) {
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Creates the temporary file of a write, exclusively and without following a link. Whatever
+// stands under the name is unlinked first (a link goes, its target stays untouched), and the
+// create is tried once more.
+int createTemporary(const std::filesystem::path& tmp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(tmp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), kFlags, 0644);
+    return fd;
+}
+
 }  // namespace
 
 FileRead readFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults,
                   size_t maxBytes) {
     FileRead r;
-    if (!isStorageName(name)) {
-        r.error = StorageErrorKind::Other;
+    auto fail = [&r](StorageErrorKind kind, StorageCause cause) {
+        r.error = kind;
+        r.cause = cause;
         return r;
-    }
-    if (auto kind = faults.readFault(name)) {
-        r.error = *kind;
-        return r;
-    }
+    };
+    if (!isStorageName(name)) return fail(StorageErrorKind::Other, StorageCause::InTheWay);
+    if (auto kind = faults.readFault(name)) return fail(*kind, StorageCause::Device);
     const auto path = dir / name;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return fail(StorageErrorKind::NotFound, StorageCause::None);
+        return fail(errno == EIO ? StorageErrorKind::Io : StorageErrorKind::Other, storageCauseOf(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return fail(StorageErrorKind::Other, StorageCause::InTheWay);
+    // Non-blocking and not through a link, in case the file was swapped after the check.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        r.error = errno == ENOENT ? StorageErrorKind::NotFound : StorageErrorKind::Other;
-        return r;
+        if (errno == ENOENT) return fail(StorageErrorKind::NotFound, StorageCause::None);
+        return fail(errno == EIO ? StorageErrorKind::Io : StorageErrorKind::Other, storageCauseOf(errno));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(StorageErrorKind::Other, StorageCause::InTheWay);
     }
     char buf[65536];
     while (r.bytes.size() < maxBytes) {
@@ -59,6 +84,7 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
         if (n < 0) {
             if (errno == EINTR) continue;
             r.error = StorageErrorKind::Io;
+            r.cause = storageCauseOf(errno);
             break;
         }
         if (n == 0) break;
@@ -70,58 +96,61 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
     return r;
 }
 
-StorageErrorKind writeFileAtomically(const std::filesystem::path& dir, const std::string& name,
-                                     std::string_view bytes, const StorageFaults& faults) {
-    if (!isStorageName(name)) return StorageErrorKind::Write;
+StorageWrite writeFileAtomically(const std::filesystem::path& dir, const std::string& name,
+                                 std::string_view bytes, const StorageFaults& faults) {
+    if (!isStorageName(name)) return {StorageErrorKind::Write, StorageCause::InTheWay};
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const auto path = dir / name;
     const auto tmp = dir / (name + ".tmp");
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = createTemporary(tmp);
     if (fd < 0) {
-        trace("storage: cannot open " + tmp.string() + ": " + std::strerror(errno));
-        return StorageErrorKind::Write;
+        const int e = errno;
+        trace("storage: cannot create " + tmp.string() + ": " + std::strerror(e));
+        return {StorageErrorKind::Write, storageCauseOf(e)};
     }
-    auto abandon = [&](StorageErrorKind kind) {
+    auto abandon = [&](StorageErrorKind kind, StorageCause cause) {
         ::unlink(tmp.c_str());
-        return kind;
+        return StorageWrite{kind, cause};
     };
-    if (faults.writeFails(name)) {
+    if (auto cause = faults.writeFault(name)) {
         writeAll(fd, bytes.data(), bytes.size() / 2);
         ::close(fd);
-        return abandon(StorageErrorKind::Write);
+        return abandon(StorageErrorKind::Write, *cause);
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) {
-        trace("storage: writing " + tmp.string() + " failed: " + std::strerror(errno));
+        const int e = errno;
+        trace("storage: writing " + tmp.string() + " failed: " + std::strerror(e));
         ::close(fd);
-        return abandon(StorageErrorKind::Write);
+        return abandon(StorageErrorKind::Write, storageCauseOf(e));
     }
-    bool synced = ::fsync(fd) == 0;
-    bool closed = ::close(fd) == 0;
-    if (!synced || !closed || faults.closeFails(name)) {
+    int e = 0;
+    if (::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && !e) e = errno;
+    if (e || faults.closeFails(name)) {
         trace("storage: syncing " + tmp.string() + " failed");
-        return abandon(StorageErrorKind::Close);
+        return abandon(StorageErrorKind::Close, e ? storageCauseOf(e) : StorageCause::Device);
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        trace("storage: replacing " + path.string() + " failed: " + std::strerror(errno));
-        return abandon(StorageErrorKind::Write);
+        e = errno;
+        trace("storage: replacing " + path.string() + " failed: " + std::strerror(e));
+        return abandon(StorageErrorKind::Write, storageCauseOf(e));
     }
     syncDirectory(dir);
-    return StorageErrorKind::None;
+    return {};
 }
 
 std::optional<int64_t> fileModificationTime(const std::filesystem::path& dir, const std::string& name,
                                             const StorageFaults& faults) {
     if (!isStorageName(name) || faults.statFails(name)) return std::nullopt;
     struct stat st {};
-    if (::stat((dir / name).c_str(), &st) != 0) return std::nullopt;
+    if (!regularFile(dir / name, st)) return std::nullopt;
     return int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 bool fileExists(const std::filesystem::path& dir, const std::string& name) {
-    if (!isStorageName(name)) return false;
     struct stat st {};
-    return ::stat((dir / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return isStorageName(name) && regularFile(dir / name, st);
 }
 
 bool removeFile(const std::filesystem::path& dir, const std::string& name, const StorageFaults& faults) {

@@ -16,7 +16,7 @@ bool FileStorage::remove(const std::string& name) { return removeFile(dir_, name
 
 FileStorage::Read FileStorage::read(const std::string& name) const {
     FileRead f = readFile(dir_, name, faults_);
-    return {std::move(f.bytes), f.error, f.closeFailed};
+    return {std::move(f.bytes), f.error, f.cause, f.closeFailed};
 }
 
 FileStorage::ValueRead FileStorage::readValue(const std::string& name) const {
@@ -24,8 +24,10 @@ FileStorage::ValueRead FileStorage::readValue(const std::string& name) const {
     ValueRead r;
     r.closeFailed = f.closeFailed;
     r.error = f.error;
+    r.cause = f.cause;
     if (f.error != StorageErrorKind::None) {
         r.message = std::string(storageErrorName(f.error)) + " reading " + name;
+        if (f.cause != StorageCause::None) r.message += std::string(" (") + storageCauseName(f.cause) + ")";
         return r;
     }
     DecodeResult d = decodeValue(f.bytes);
@@ -38,19 +40,28 @@ FileStorage::ValueRead FileStorage::readValue(const std::string& name) const {
     return r;
 }
 
-StorageErrorKind FileStorage::write(const std::string& name, std::string_view bytes) {
+StorageWrite FileStorage::write(const std::string& name, std::string_view bytes) {
     return writeFileAtomically(dir_, name, bytes, faults_);
 }
 
-StorageErrorKind FileStorage::writeValue(const std::string& name, const Value& v) {
+namespace {
+
+template <class V>
+StorageWrite encodeAndWrite(FileStorage& files, const std::string& name, const V& v) {
     std::string bytes;
     try {
         bytes = encodeValue(v);
     } catch (const ValueEncodeError& e) {
         trace("storage: cannot encode " + name + ": " + e.what());
-        return StorageErrorKind::Write;
+        return {StorageErrorKind::Write, StorageCause::Device};
     }
-    return write(name, bytes);
+    return files.write(name, bytes);
 }
+
+}  // namespace
+
+StorageWrite FileStorage::writeValue(const std::string& name, const Value& v) { return encodeAndWrite(*this, name, v); }
+
+StorageWrite FileStorage::writeValue(const std::string& name, const Object& o) { return encodeAndWrite(*this, name, o); }
 
 }  // namespace rt

@@ -29,6 +29,7 @@ public:
     struct Read {
         std::string bytes;
         StorageErrorKind error = StorageErrorKind::None;
+        StorageCause cause = StorageCause::None;
         bool closeFailed = false;  // reported apart: what was read is still good
         bool ok() const { return error == StorageErrorKind::None; }
     };
@@ -37,16 +38,17 @@ public:
     struct ValueRead {
         std::optional<Value> value;
         StorageErrorKind error = StorageErrorKind::None;  // EndOfData for a cut-off value, Other for damage
+        StorageCause cause = StorageCause::None;
         bool closeFailed = false;
         std::string message;
     };
     // Reads one value in the save encoding.
     ValueRead readValue(const std::string& name) const;
 
-    // Returns None, Write or Close.
-    StorageErrorKind write(const std::string& name, std::string_view bytes);
+    StorageWrite write(const std::string& name, std::string_view bytes);
     // Encodes the value first; a value that cannot be encoded is a write error.
-    StorageErrorKind writeValue(const std::string& name, const Value& v);
+    StorageWrite writeValue(const std::string& name, const Value& v);
+    StorageWrite writeValue(const std::string& name, const Object& o);
 
 private:
     std::filesystem::path dir_;

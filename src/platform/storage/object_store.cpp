@@ -6,7 +6,7 @@
 
 namespace rt {
 
-size_t ObjectEntry::encodedSize() const { return data.empty() ? 0 : encodeValue(Value(data)).size(); }
+size_t ObjectEntry::encodedSize() const { return data.empty() ? 0 : encodeValue(data).size(); }
 
 void ObjectEntry::clear() {
     data.clear();
@@ -17,13 +17,16 @@ WriteAnswer ObjectEntry::write() {
     if (store_.faults_.pending(name_)) return WriteAnswer::Pending;
     std::string bytes;
     try {
-        bytes = encodeValue(Value(data));
+        bytes = encodeValue(data);
     } catch (const ValueEncodeError& e) {
         trace("object store: cannot encode entry " + name_ + ": " + e.what());
+        failure_ = StorageCause::Device;
         return WriteAnswer::Error;
     }
     auto result = writeFileAtomically(store_.dir_, name_, bytes, store_.faults_);
-    return result == StorageErrorKind::None ? WriteAnswer::Written : WriteAnswer::Error;
+    if (result.ok()) return WriteAnswer::Written;
+    failure_ = result.cause;
+    return WriteAnswer::Error;
 }
 
 ObjectStore::~ObjectStore() = default;
@@ -33,7 +36,8 @@ ObjectEntry& ObjectStore::open(const std::string& name) {
     if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
     FileRead f = readFile(dir_, name, faults_, kValueFileReadLimit);
     if (f.error != StorageErrorKind::None && f.error != StorageErrorKind::NotFound)
-        throw StorageError(f.error, std::string("object store: ") + storageErrorName(f.error) + " reading entry " + name);
+        throw StorageError(f.error, std::string("object store: ") + storageErrorName(f.error) + " reading entry " + name +
+                                        " (" + storageCauseName(f.cause) + ")");
     if (f.closeFailed) throw StorageError(StorageErrorKind::Close, "object store: close error reading entry " + name);
     std::unique_ptr<ObjectEntry> entry(new ObjectEntry(*this, name));
     if (f.error == StorageErrorKind::None) {
@@ -42,6 +46,14 @@ ObjectEntry& ObjectStore::open(const std::string& name) {
         else trace("object store: entry " + name + " is damaged and opens empty (" + (d.ok() ? "not an object" : d.message) + ")");
     }
     return *entries_.emplace(name, std::move(entry)).first->second;
+}
+
+ObjectEntry& ObjectStore::openEmpty(const std::string& name) {
+    if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
+    auto& slot = entries_[name];
+    if (!slot) slot.reset(new ObjectEntry(*this, name));
+    slot->data.clear();
+    return *slot;
 }
 
 bool ObjectStore::exists(const std::string& name) const { return fileExists(dir_, name); }

@@ -32,18 +32,22 @@ public:
     void clear();
     // Writes the data atomically.
     WriteAnswer write();
+    // Why the last write that answered Error failed.
+    StorageCause failureCause() const { return failure_; }
 
 private:
     friend class ObjectStore;
     ObjectEntry(ObjectStore& store, std::string name) : store_(store), name_(std::move(name)) {}
     ObjectStore& store_;
     std::string name_;
+    StorageCause failure_ = StorageCause::None;
 };
 
 // The per-application key-value object store: entries are files in its own directory, in
 // the save encoding. An entry is loaded on its first open and the same entry is returned
-// afterwards. A stored entry that does not decode opens empty (and is traced); a device
-// error raises.
+// afterwards. A stored entry that does not decode opens empty (and is traced); one that
+// cannot be read (a device error, or no regular file under its name) raises, and is not
+// kept, so a later open reads again.
 class ObjectStore {
 public:
     explicit ObjectStore(std::filesystem::path directory) : dir_(std::move(directory)) {}
@@ -56,6 +60,9 @@ public:
 
     // Throws StorageError when the stored entry cannot be read or the name is not valid.
     ObjectEntry& open(const std::string& name);
+    // The entry with empty data, without reading what is stored: its next write replaces the
+    // stored entry. For repairing an entry that cannot be read.
+    ObjectEntry& openEmpty(const std::string& name);
     bool exists(const std::string& name) const;
     std::optional<int64_t> modificationTime(const std::string& name) const;
 

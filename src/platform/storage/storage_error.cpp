@@ -1,5 +1,7 @@
 #include "platform/storage/storage_error.h"
 
+#include <cerrno>
+
 namespace rt {
 
 const char* storageErrorName(StorageErrorKind k) {
@@ -11,6 +13,34 @@ const char* storageErrorName(StorageErrorKind k) {
         case StorageErrorKind::NotFound: return "not found";
         case StorageErrorKind::Write: return "write error";
         case StorageErrorKind::Close: return "close error";
+    }
+    return "unknown";
+}
+
+StorageCause storageCauseOf(int e) {
+    switch (e) {
+        case 0: return StorageCause::None;
+        case ENOSPC:
+        case EDQUOT: return StorageCause::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS: return StorageCause::ReadOnly;
+        case EISDIR:
+        case ENOTDIR:
+        case ELOOP:
+        case EEXIST:
+        case ENOTEMPTY: return StorageCause::InTheWay;
+        default: return StorageCause::Device;
+    }
+}
+
+const char* storageCauseName(StorageCause c) {
+    switch (c) {
+        case StorageCause::None: return "no cause";
+        case StorageCause::NoSpace: return "no space left";
+        case StorageCause::ReadOnly: return "not writable";
+        case StorageCause::InTheWay: return "not a regular file";
+        case StorageCause::Device: return "device error";
     }
     return "unknown";
 }

@@ -17,6 +17,25 @@ enum class StorageErrorKind {
 
 const char* storageErrorName(StorageErrorKind k);
 
+// Why the system refused, for texts that name the real cause to the player.
+enum class StorageCause {
+    None,
+    NoSpace,   // the device or the quota is full
+    ReadOnly,  // the folder or the file may not be written
+    InTheWay,  // something that is not a regular file stands where a store file belongs
+    Device,    // the device failed, or anything else
+};
+
+StorageCause storageCauseOf(int errnoValue);
+const char* storageCauseName(StorageCause c);
+
+// The outcome of a write: None, Write or Close, and the cause of a failure.
+struct StorageWrite {
+    StorageErrorKind error = StorageErrorKind::None;
+    StorageCause cause = StorageCause::None;
+    bool ok() const { return error == StorageErrorKind::None; }
+};
+
 // Raised by the object store where its platform original raised (opening an entry).
 class StorageError : public std::runtime_error {
 public:

@@ -19,8 +19,8 @@ public:
     void failRead(const std::string& name, StorageErrorKind kind) { reads_[name] = kind; }
     // Reads return only the first `keep` bytes of the stored data.
     void truncateReads(const std::string& name, size_t keep) { truncations_[name] = keep; }
-    // A write stops halfway through its temporary file and fails.
-    void failWrite(const std::string& name) { writes_.insert(name); }
+    // A write stops halfway through its temporary file and fails, for this cause.
+    void failWrite(const std::string& name, StorageCause cause = StorageCause::Device) { writes_[name] = cause; }
     // Syncing and closing after a write, or closing after a read, fails.
     void failClose(const std::string& name) { closes_.insert(name); }
     // The modification time cannot be read.
@@ -32,7 +32,7 @@ public:
 
     std::optional<StorageErrorKind> readFault(const std::string& name) const;
     std::optional<size_t> truncation(const std::string& name) const;
-    bool writeFails(const std::string& name) const { return hit(writes_, name); }
+    std::optional<StorageCause> writeFault(const std::string& name) const { return lookup(writes_, name); }
     bool closeFails(const std::string& name) const { return hit(closes_, name); }
     bool statFails(const std::string& name) const { return hit(stats_, name); }
     bool removeFails(const std::string& name) const { return hit(removes_, name); }
@@ -51,7 +51,8 @@ private:
     }
     std::map<std::string, StorageErrorKind> reads_;
     std::map<std::string, size_t> truncations_;
-    std::set<std::string> writes_, closes_, stats_, removes_, pendings_;
+    std::map<std::string, StorageCause> writes_;
+    std::set<std::string> closes_, stats_, removes_, pendings_;
 };
 
 }  // namespace rt

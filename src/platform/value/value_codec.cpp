@@ -44,7 +44,8 @@ public:
     std::string out;
 
     void value(const Value& v, int depth) {
-        if (depth > kMaxValueDepth) throw ValueEncodeError("value nested deeper than " + std::to_string(kMaxValueDepth));
+        if (v.isObject()) return object(v.asObject(), depth);
+        enter(depth);
         switch (v.kind()) {
             case Value::Kind::Null: tag(kNull); break;
             case Value::Kind::Bool: tag(v.asBool() ? kTrue : kFalse); break;
@@ -61,26 +62,45 @@ public:
                 tag(kArray);
                 length(a.size());
                 for (size_t i = 0; i < a.size(); ++i) {
-                    if (const Value* item = a.at(i)) value(*item, depth + 1);
-                    else tag(kHole);
+                    if (const Value* item = a.at(i)) {
+                        value(*item, depth + 1);
+                    } else {
+                        count(1);
+                        tag(kHole);
+                    }
                 }
                 break;
             }
-            case Value::Kind::Object: {
-                const Object& o = v.asObject();
-                tag(kObject);
-                length(o.size());
-                for (const auto& [key, item] : o) {
-                    text(key);
-                    value(item, depth + 1);
-                }
-                break;
-            }
+            case Value::Kind::Object: break;  // above
         }
-        if (out.size() > kMaxValuePayload) throw ValueEncodeError("value larger than the payload limit");
+        checkSize();
+    }
+
+    void object(const Object& o, int depth) {
+        enter(depth);
+        tag(kObject);
+        length(o.size());
+        for (const auto& [key, item] : o) {
+            count(1);
+            text(key);
+            value(item, depth + 1);
+        }
+        checkSize();
     }
 
 private:
+    void enter(int depth) {
+        if (depth > kMaxValueDepth) throw ValueEncodeError("value nested deeper than " + std::to_string(kMaxValueDepth));
+        count(1);
+    }
+    void count(size_t n) {
+        elements_ += n;
+        if (elements_ > kMaxValueElements)
+            throw ValueEncodeError("value holds more than " + std::to_string(kMaxValueElements) + " elements");
+    }
+    void checkSize() const {
+        if (out.size() > kMaxValuePayload) throw ValueEncodeError("value larger than the payload limit");
+    }
     void tag(Tag t) { out.push_back(static_cast<char>(t)); }
     void length(uint64_t n) {
         if (n > kMaxValuePayload) throw ValueEncodeError("value larger than the payload limit");
@@ -94,6 +114,7 @@ private:
         length(s.size());
         out.append(s);
     }
+    size_t elements_ = 0;
 };
 
 // Parses a payload whose checksum already matched; any inconsistency is damage.
@@ -103,6 +124,7 @@ public:
 
     bool value(Value& v, int depth) {
         if (depth > kMaxValueDepth) return fail("nested deeper than " + std::to_string(kMaxValueDepth));
+        if (!count(1)) return false;
         uint8_t t;
         if (!byte(t)) return false;
         switch (t) {
@@ -124,13 +146,15 @@ public:
             case kArray: {
                 uint64_t n;
                 if (!length(n)) return false;
-                // Every slot takes at least one byte, which bounds the allocation.
+                // Every slot takes at least one byte and one element, which bounds the allocation.
                 if (n > in_.size() - pos_) return fail("array longer than its data");
+                if (!fits(n)) return false;
                 // Slots are added as they are read, so memory follows the bytes consumed.
                 Array a;
                 for (uint64_t i = 0; i < n; ++i) {
                     if (pos_ < in_.size() && static_cast<uint8_t>(in_[pos_]) == kHole) {
                         ++pos_;
+                        if (!count(1)) return false;
                         a.pushHole();
                         continue;
                     }
@@ -145,10 +169,11 @@ public:
                 uint64_t n;
                 if (!length(n)) return false;
                 if (n > in_.size() - pos_) return fail("object longer than its data");
+                if (!fits(2 * n)) return false;
                 Object o;
                 for (uint64_t i = 0; i < n; ++i) {
                     std::string key;
-                    if (!text(key)) return false;
+                    if (!count(1) || !text(key)) return false;
                     if (o.contains(key)) return fail("key \"" + key + "\" appears twice");
                     Value item;
                     if (!value(item, depth + 1)) return false;
@@ -168,6 +193,13 @@ private:
     bool fail(std::string m) {
         error_ = std::move(m);
         return false;
+    }
+    // Whether n more elements stay within the bound.
+    bool fits(uint64_t n) const { return n <= kMaxValueElements - elements_; }
+    bool count(uint64_t n) {
+        if (!fits(n)) return fail("more than " + std::to_string(kMaxValueElements) + " elements");
+        elements_ += n;
+        return true;
     }
     bool byte(uint8_t& b) {
         if (pos_ >= in_.size()) return fail("payload cut short");
@@ -195,6 +227,7 @@ private:
 
     std::string_view in_;
     size_t pos_ = 0;
+    uint64_t elements_ = 0;
     std::string error_;
 };
 
@@ -205,17 +238,27 @@ DecodeResult failure(DecodeFailure kind, std::string message) {
     return r;
 }
 
+std::string framed(const std::string& payload) {
+    std::string out(kMagic, sizeof kMagic);
+    putLE(out, kValueFormatVersion, 2);
+    putLE(out, payload.size(), 4);
+    putLE(out, crc32Of(payload), 4);
+    out += payload;
+    return out;
+}
+
 }  // namespace
 
 std::string encodeValue(const Value& v) {
     Writer w;
     w.value(v, 0);
-    std::string out(kMagic, sizeof kMagic);
-    putLE(out, kValueFormatVersion, 2);
-    putLE(out, w.out.size(), 4);
-    putLE(out, crc32Of(w.out), 4);
-    out += w.out;
-    return out;
+    return framed(w.out);
+}
+
+std::string encodeValue(const Object& o) {
+    Writer w;
+    w.object(o, 0);
+    return framed(w.out);
 }
 
 DecodeResult decodeValue(std::string_view bytes) {

@@ -33,7 +33,7 @@ public:
     LinkRuleList& operator=(const LinkRuleList&) = delete;
 
     // The list held under `ngArray`; empty when the store holds none.
-    std::vector<std::string> get_ng_list() const;
+    std::vector<std::string> get_ng_list() const override;
     // Whether a fragment of the list, trimmed of spaces and line ends and not empty, occurs in
     // the address.
     bool isNgLink(const std::string& url) const override;

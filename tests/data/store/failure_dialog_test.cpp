@@ -53,7 +53,7 @@ TEST_F(FailureDialogTest, TwoTapsResetEveryOpenStore) {
     EXPECT_EQ(process->RESET_DIALOG_FLG, 3);
     EXPECT_FALSE(shown("dialog"));
     EXPECT_TRUE(shown("restart_dialog.done_txt"));
-    EXPECT_FALSE(shown("restart_dialog.failed_txt"));
+    EXPECT_FALSE(shown("restart_dialog.failed"));
     for (const char* name : {"zelko", "ng_ad_string"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(storedCounter(std::string(name) + "_prim"), 1);
@@ -69,15 +69,33 @@ TEST_F(FailureDialogTest, TwoTapsResetEveryOpenStore) {
     EXPECT_TRUE(again.flush());
 }
 
-TEST_F(FailureDialogTest, AResetThatFailsSaysSo) {
-    openBroken();
-    ASSERT_TRUE(runtime->tap(kButton));
-    process->files().faults().failWrite("ng_ad_string_prim");
-    ASSERT_TRUE(runtime->tap(kButton));
-    EXPECT_EQ(process->RESET_DIALOG_FLG, 3);
-    EXPECT_TRUE(shown("restart_dialog.failed_txt"));
-    EXPECT_FALSE(shown("restart_dialog.done_txt"));
-    EXPECT_EQ(storedCounter("zelko_prim"), 1);  // the other store was still reset
+// A reset that could not initialise says so, in the words of what stopped it.
+TEST_F(FailureDialogTest, AResetThatFailsNamesTheCause) {
+    const struct {
+        rt::StorageCause cause;
+        const char* label;
+    } cases[] = {
+        {rt::StorageCause::NoSpace, "space"},
+        {rt::StorageCause::ReadOnly, "readonly"},
+        {rt::StorageCause::InTheWay, "inway"},
+        {rt::StorageCause::Device, "device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        process.reset();
+        std::filesystem::remove_all(tmp.path());
+        std::filesystem::create_directories(tmp.path());
+        run();
+        openBroken();
+        ASSERT_TRUE(runtime->tap(kButton));
+        process->files().faults().failWrite("ng_ad_string_prim", c.cause);
+        ASSERT_TRUE(runtime->tap(kButton));
+        EXPECT_EQ(process->RESET_DIALOG_FLG, 3);
+        EXPECT_TRUE(shown("restart_dialog.failed"));
+        EXPECT_EQ(runtime->label("mfo_alert_dialog.restart_dialog.failed"), c.label);
+        EXPECT_FALSE(shown("restart_dialog.done_txt"));
+        EXPECT_EQ(storedCounter("zelko_prim"), 1);  // the other store was still reset
+    }
 }
 
 TEST_F(FailureDialogTest, StandsOnTopOfEverythingAndTakesEveryTouch) {
@@ -111,18 +129,20 @@ TEST_F(FailureDialogTest, StandsOnTopOfEverythingAndTakesEveryTouch) {
     EXPECT_EQ(process->RESET_DIALOG_FLG, 2);
 }
 
-TEST_F(FailureDialogTest, StoresOpenedAfterAnEntryErrorStartEmptyAndRefuse) {
+// An entry that cannot be read beside a valid primary brings no dialog: the store plays on the
+// primary, and stores opened later open as usual.
+TEST_F(FailureDialogTest, AnEntryErrorBesideAValidPrimaryBringsNoDialog) {
     seedMarker();
     seedPrimary(rt::Object{{Mfo::kCounterKey, 3}, {"money", 5}});
     run().objects().faults().failRead("zelko_seco", rt::StorageErrorKind::Io);
     MyFileObject& s = open("zelko");
-    EXPECT_TRUE(process->LESS_MEMORY_FLG);
     EXPECT_EQ(num(s.data, "money"), 5);
-    EXPECT_TRUE(process->ALERT_FLG);
+    EXPECT_FALSE(process->ALERT_FLG);
+    EXPECT_EQ(process->failureDialog(), nullptr);
+    EXPECT_TRUE(s.flush());
     MyFileObject& later = open("ng_ad_string");
-    EXPECT_TRUE(later.data.empty());
-    EXPECT_FALSE(later.flush());
-    EXPECT_FALSE(disk.exists("ng_ad_string_master"));
+    EXPECT_TRUE(later.flush());
+    EXPECT_TRUE(disk.exists("ng_ad_string_master"));
 }
 
 TEST_F(FailureDialogTest, WithoutARuntimeThereIsNoDialogButWritesStayRefused) {

@@ -10,7 +10,7 @@ using Mfo = MyFileObject;
 class Merges : public StoreTest {
 protected:
     void seedReserve(int n, const rt::Object& o) {
-        ASSERT_EQ(disk.writeValue("zelko_reserve" + std::to_string(n), rt::Value(o)), rt::StorageErrorKind::None);
+        ASSERT_TRUE(disk.writeValue("zelko_reserve" + std::to_string(n), rt::Value(o)).ok());
     }
     void setTime(const char* file, std::filesystem::file_time_type t) {
         std::filesystem::last_write_time(tmp.path() / file, t);
@@ -57,7 +57,7 @@ TEST_F(Merges, OneReserveIsMergedAndBothAreDeleted) {
         process.reset();
 
         if (c.firstReadable) seedReserve(1, rt::Object{{"gift", 1}, {"money", 11}});
-        else ASSERT_EQ(disk.write("zelko_reserve1", "ZKVO\x01\x00"), rt::StorageErrorKind::None);
+        else ASSERT_TRUE(disk.write("zelko_reserve1", "ZKVO\x01\x00").ok());
         seedReserve(2, rt::Object{{"gift", 2}});
         auto base = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
         setTime("zelko_reserve1", base);
@@ -73,16 +73,17 @@ TEST_F(Merges, OneReserveIsMergedAndBothAreDeleted) {
     }
 }
 
-// An entry error or a failed close while merging: nothing is merged, no reserve is deleted
-// (not even one read before the fault), and the store refuses to write behind the dialog.
-TEST_F(Merges, AnErrorWhileMergingKeepsTheReservesAndRefusesWrites) {
+// A reserve that could not be read cleanly (a failed close, a device error): nothing is
+// merged, neither reserve is deleted (not even one read before the fault), and the store
+// saves on as usual.
+TEST_F(Merges, AFaultWhileReadingAReserveKeepsBothForTheNextStart) {
     struct Case {
         const char* what;
         void (*fault)(StoreProcess&);
     } cases[] = {
-        {"legacy entry raises", [](StoreProcess& p) { p.objects().faults().failRead("zelko", rt::StorageErrorKind::Io); }},
         {"closing the first reserve fails", [](StoreProcess& p) { p.files().faults().failClose("zelko_reserve1"); }},
         {"closing the second reserve fails", [](StoreProcess& p) { p.files().faults().failClose("zelko_reserve2"); }},
+        {"the second reserve's device fails", [](StoreProcess& p) { p.files().faults().failRead("zelko_reserve2", rt::StorageErrorKind::Io); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,13 +96,53 @@ TEST_F(Merges, AnErrorWhileMergingKeepsTheReservesAndRefusesWrites) {
 
         c.fault(run());
         MyFileObject& s = open();
-        EXPECT_TRUE(process->LESS_MEMORY_FLG);
-        EXPECT_TRUE(process->ALERT_FLG);
+        EXPECT_FALSE(process->ALERT_FLG);
         EXPECT_EQ(s.data.get("gift"), nullptr);
+        EXPECT_TRUE(s.flush());
         EXPECT_TRUE(disk.exists("zelko_reserve1"));
         EXPECT_TRUE(disk.exists("zelko_reserve2"));
-        EXPECT_FALSE(s.flush());
+
+        process->files().faults().clear();
+        EXPECT_NE(run().getLocal("zelko").data.get("gift"), nullptr);
+        EXPECT_FALSE(disk.exists("zelko_reserve1"));
     }
+}
+
+// The reserves go only once a flush has written what was merged from them: a merge whose flush
+// reaches no copy keeps them, and the next flush that succeeds removes them.
+TEST_F(Merges, ReservesAreDeletedOnlyAfterAFlushThatSucceeded) {
+    ASSERT_TRUE(open().flush());
+    process.reset();
+    seedReserve(1, rt::Object{{"gift", 1}});
+    StoreProcess& p = run();
+    p.files().faults().failWrite("zelko_prim");
+    p.objects().faults().failWrite("zelko_seco");
+    MyFileObject& s = open();
+    EXPECT_EQ(num(s.data, "gift"), 1);
+    EXPECT_TRUE(disk.exists("zelko_reserve1"));
+    EXPECT_EQ(num(diskPrimary(), "gift"), -1);
+
+    p.files().faults().clear();
+    p.objects().faults().clear();
+    ASSERT_TRUE(s.flush());
+    EXPECT_FALSE(disk.exists("zelko_reserve1"));
+    EXPECT_EQ(num(diskPrimary(), "gift"), 1);
+}
+
+// A legacy entry that cannot be read is left for the next start: nothing is copied, the
+// converted flag stays unset and the store saves on.
+TEST_F(Merges, AnUnreadableLegacyEntryIsTriedAgainAtTheNextStart) {
+    seedEntry("zelko", rt::Object{{"money", 500}});
+    run().objects().faults().failRead("zelko", rt::StorageErrorKind::Io);
+    MyFileObject& s = open();
+    EXPECT_FALSE(process->ALERT_FLG);
+    EXPECT_EQ(s.data.get("money"), nullptr);
+    EXPECT_EQ(num(s.data, Mfo::kConvertedKey), -1);
+    EXPECT_TRUE(s.flush());
+
+    MyFileObject& again = run().getLocal("zelko");
+    EXPECT_EQ(num(again.data, "money"), 500);
+    EXPECT_EQ(num(again.data, Mfo::kConvertedKey), 1);
 }
 
 TEST_F(Merges, NoReserveAndAConvertedCopyMeanNoFlushAtOpen) {

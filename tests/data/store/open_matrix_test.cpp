@@ -82,7 +82,7 @@ protected:
                 std::string bytes = rt::encodeValue(rt::Value(copy(from, 5)));
                 if (s.state == State::Truncated) bytes.resize(bytes.size() / 2);
                 else bytes[bytes.size() - 1] ^= 0x40;
-                ASSERT_EQ(disk.write("zelko_prim", bytes), rt::StorageErrorKind::None);
+                ASSERT_TRUE(disk.write("zelko_prim", bytes).ok());
                 return;
             }
         }
@@ -104,7 +104,8 @@ TEST_F(OpenMatrix, RecoveryAndFailureTable) {
         {"secondary missing", true, good(4), kAbsent, nullptr, "prim", 4, 4, 4, "prim", "prim", false, false, false, true},
         {"both unreadable", true, kTruncated, kEmpty, nullptr, "", 0, -1, -1, "", "", true, true, true, true},
         {"both missing", true, kAbsent, kAbsent, nullptr, "", 0, -1, -1, "", "", true, true, true, true},
-        {"entry raises", true, good(4), good(9), entryRaises, "prim", 4, 4, 9, "prim", "seco", true, true, false, true},
+        {"entry raises", true, good(4), good(9), entryRaises, "prim", 4, 4, 4, "prim", "prim", false, false, false, true},
+        {"both unreadable, the entry raising", true, kDamaged, good(9), entryRaises, "", 0, -1, 9, "", "seco", true, true, true, true},
         {"fresh install", false, kAbsent, kAbsent, nullptr, "", 1, 1, 1, "", "", false, false, false, true},
         {"old primary", false, old(), kAbsent, nullptr, "prim", 0, 1, 1, "prim", "prim", false, false, false, true},
         {"old copies, secondary newer", false, old(), old(), secondaryNewer, "seco", 0, 1, 1, "seco", "seco", false, false, false, true},
@@ -143,7 +144,7 @@ TEST_F(OpenMatrix, RecoveryAndFailureTable) {
         EXPECT_EQ(text(diskPrimary(), "from"), row.primaryFrom);
         EXPECT_EQ(text(diskSecondary(), "from"), row.secondaryFrom);
         EXPECT_EQ(p.ALERT_FLG, row.dialog);
-        EXPECT_EQ(p.ERROR_FLG || p.LESS_MEMORY_FLG, row.dialog);
+        EXPECT_EQ(p.ERROR_FLG, row.dialog);
         EXPECT_EQ(disk.exists("zelko_errorlog"), row.errorLog);
         EXPECT_EQ(disk.exists("zelko_master"), row.markerAfter);
         EXPECT_EQ(s.flush(), !row.refused);
@@ -153,7 +154,7 @@ TEST_F(OpenMatrix, RecoveryAndFailureTable) {
 // A store that opened well removes the error log a failed start left behind.
 TEST_F(OpenMatrix, SuccessfulOpenDeletesTheErrorLog) {
     seedMarker();
-    ASSERT_EQ(disk.write("zelko_errorlog", std::string("\0\0\0\1", 4)), rt::StorageErrorKind::None);
+    ASSERT_TRUE(disk.write("zelko_errorlog", std::string("\0\0\0\1", 4)).ok());
     seedPrimary(copy("prim", 3));
     open();
     EXPECT_FALSE(disk.exists("zelko_errorlog"));

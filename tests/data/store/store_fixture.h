@@ -33,14 +33,14 @@ protected:
     }
 
     rt::FileStorage disk{tmp.path()};
-    void seedPrimary(const rt::Object& o) { ASSERT_EQ(disk.writeValue("zelko_prim", rt::Value(o)), rt::StorageErrorKind::None); }
+    void seedPrimary(const rt::Object& o) { ASSERT_TRUE(disk.writeValue("zelko_prim", rt::Value(o)).ok()); }
     void seedEntry(const std::string& entry, const rt::Object& o) {
         rt::ObjectStore objects(tmp.path() / "objects");
         objects.open(entry).data = o;
         ASSERT_EQ(objects.open(entry).write(), rt::WriteAnswer::Written);
     }
     void seedSecondary(const rt::Object& o) { seedEntry("zelko_seco", o); }
-    void seedMarker() { ASSERT_EQ(disk.write("zelko_master", std::string("\0\0\0\1", 4)), rt::StorageErrorKind::None); }
+    void seedMarker() { ASSERT_TRUE(disk.write("zelko_master", std::string("\0\0\0\1", 4)).ok()); }
 
     // What the copies hold on disk now (none when missing or unreadable).
     std::optional<rt::Object> diskPrimary() const {

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/assets/asset_library.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -50,6 +52,18 @@ TEST(AssetLibrary, ReportsWhatDoesNotResolve) {
     EXPECT_EQ(missing, (std::vector<std::string>{"TestCard:btn.nope", "NoSuchClip", "TestIcon"}));
 }
 
+// Symbols that each hold `ways` of the next, `levels` deep, under "Bad": 1.6 KB for eight ways
+// over twelve levels, which would describe 8^12 objects.
+std::string fanOut(int ways, int levels) {
+    std::string json = R"({"symbols": {)";
+    for (int l = 0; l < levels; ++l) {
+        json += "\"" + (l == 0 ? std::string("Bad") : "L" + std::to_string(l)) + "\": {\"children\": [";
+        for (int w = 0; w < ways; ++w) json += std::string(w ? "," : "") + R"({"symbol": "L)" + std::to_string(l + 1) + "\"}";
+        json += "]},";
+    }
+    return json + "\"L" + std::to_string(levels) + R"(": {}}})";
+}
+
 TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
     fs::path root = fs::temp_directory_path() / ("zelko_assets_" + std::to_string(::getpid()));
     fs::create_directories(root / "clips");
@@ -66,6 +80,13 @@ TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
         {R"({"symbols": {"Bad": {"children": [{"name": "k", "symbol": "Y", "frames": [1, 1], "keys": [{"frame": 3}]}]}}})",
          "symbol Bad, child k: key frame 3 lies outside"},
         {R"({"symbols": )", "not valid JSON"},
+        // Frame numbers are whole numbers in range, never cut from any double.
+        {R"({"symbols": {"Bad": {"frames": 1e10}}})", "symbol Bad: frames must be a whole number from 1 to 100000"},
+        {R"({"symbols": {"Bad": {"frames": 2.5}}})", "symbol Bad: frames must be a whole number"},
+        {R"({"symbols": {"Bad": {"frames": 3, "labels": {"end": -1e300}}}})", "symbol Bad: label end must be a whole number"},
+        {R"({"symbols": {"Bad": {"frames": 3, "children": [{"name": "k", "symbol": "Y", "frames": [1, 1e300]}]}}})",
+         "symbol Bad, child k: frames must be a whole number"},
+        {fanOut(8, 12), "symbol L11 makes more than 100000 display objects"},
     };
     for (const auto& c : cases) {
         std::ofstream(root / "clips" / "bad.json") << c.json;
@@ -76,11 +97,16 @@ TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
         } catch (const rt::AssetError& e) {
             std::string msg = e.what();
             EXPECT_NE(msg.find("bad.json"), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.expect), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.expect), std::string::npos) << msg << "\nwanted: " << c.expect;
         }
     }
     rt::AssetLibrary empty(root);
     EXPECT_THROW(empty.text("NoTable"), rt::AssetError);
+
+    // Shapes far beyond the stage are drawn without cutting their sizes into integers.
+    std::ofstream(root / "clips" / "bad.json")
+        << R"({"symbols": {"Huge": {"children": [{"shape": [{"circle": [0, 0, 1e308]}, {"roundRect": [0, 0, 1, 1, -1e308]}]}]}}})";
+    EXPECT_NE(rt::AssetLibrary(root).createClip("Huge"), nullptr);
     fs::remove_all(root);
 }
 
@@ -117,6 +143,26 @@ TEST(AssetLibrary, AFolderWithoutBuiltAssetsIsNamedWithWhatItLacks) {
     ::unsetenv("ZELKO_ASSETS");
     EXPECT_NO_THROW(rt::AssetLibrary::instance().requireBuilt());  // the build's own folder
     fs::remove_all(root);
+}
+
+// The object bound is far above what any clip of the game makes.
+TEST(AssetLibrary, EveryClipOfTheGameStaysFarBelowTheObjectBound) {
+    std::function<size_t(const rt::DisplayObject&)> count = [&](const rt::DisplayObject& o) {
+        size_t n = 1;
+        if (auto* c = dynamic_cast<const rt::Container*>(&o)) {
+            for (const auto& child : c->children()) n += count(*child);
+        }
+        return n;
+    };
+    auto& lib = rt::AssetLibrary::instance();
+    size_t most = 0;
+    for (const std::string& name : lib.clipNames()) most = std::max(most, count(*lib.createClip(name)));
+    EXPECT_LT(most * 10, rt::AssetLibrary::kMaxClipObjects) << most;
+}
+
+TEST(AssetLibrary, ARelativeAssetFolderFromTheEnvironmentIsMadeAbsolute) {
+    zelko::testing::ScopedEnv env("ZELKO_ASSETS", "built/assets");
+    EXPECT_EQ(rt::defaultAssetRoot(), fs::current_path() / "built/assets");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(Markup, Parses) {
         {"<unknown>k</unknown><font color=\"nope\">n", {{"k", 0x111111, 20, false, false}, {"n", 0x111111, 20, false, false}}},
         {"line\rnext", {{"line", 0x111111, 20, false, true}, {"next", 0x111111, 20, false, false}}},
         {"<font color=\"#123456\"", {}},
+        {"&&&&amp;&", {{"&&&&&", 0x111111, 20, false, false}}},
+        {"&#xD800;&#x110000;&#x10FFFF;", {{"&#xD800;&#x110000;\xF4\x8F\xBF\xBF", 0x111111, 20, false, false}}},
     };
     for (const auto& c : cases) {
         auto runs = rt::parseMarkup(c.markup, base);

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -189,6 +191,91 @@ TEST_F(CurlTransportTest, CancelledAndOpenTransfersAreDroppedCleanly) {
     release_ = true;
     EXPECT_EQ(fetch({url("/hello")}).status, 200);
     EXPECT_FALSE(called);
+}
+
+// A server on 127.0.0.1 that answers each connection with the next of its raw replies, byte
+// for byte, and then closes it: replies that no well-behaved server library would send.
+class RawServer {
+public:
+    explicit RawServer(std::deque<std::string> replies) : replies_(std::move(replies)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(listener_, 4);
+        socklen_t len = sizeof a;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~RawServer() {
+        shutdown(listener_, SHUT_RDWR);
+        close(listener_);
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    void serve() {
+        for (;;) {
+            const int c = accept(listener_, nullptr, nullptr);
+            if (c < 0) return;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            std::string reply;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!replies_.empty()) {
+                    reply = std::move(replies_.front());
+                    replies_.pop_front();
+                }
+            }
+            send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(c);
+        }
+    }
+    std::mutex mutex_;
+    std::deque<std::string> replies_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A completed reply is one whose status line and headers arrived whole: a reply cut anywhere
+// inside its headers is an I/O error, never a completed 200 with an empty body.
+TEST_F(CurlTransportTest, AReplyCutInsideItsHeadersIsAnIoError) {
+    const struct {
+        const char* what;
+        std::deque<std::string> replies;
+        Outcome outcome;
+        const char* body;
+    } cases[] = {
+        {"nothing at all", {""}, Outcome::IoError, ""},
+        {"cut in the status line", {"HTTP/1.1 20"}, Outcome::IoError, ""},
+        {"cut after the status line", {"HTTP/1.1 200 OK\r\n"}, Outcome::IoError, ""},
+        {"cut after a header", {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"}, Outcome::IoError, ""},
+        {"cut inside a header", {"HTTP/1.1 200 OK\r\nContent-Ty"}, Outcome::IoError, ""},
+        {"whole headers, no body", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"}, Outcome::Completed, ""},
+        {"whole headers, body to the close", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nabc"}, Outcome::Completed, "abc"},
+        {"body shorter than its length", {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc"}, Outcome::IoError, ""},
+        {"a redirect to a reply cut in its headers",
+         {"HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"},
+         Outcome::IoError, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawServer raw(c.replies);
+        HttpResult r = fetch({raw.url("/list")});
+        EXPECT_EQ(r.outcome, c.outcome) << r.status << " " << r.message;
+        EXPECT_EQ(r.body, c.body);
+    }
 }
 
 }  // namespace

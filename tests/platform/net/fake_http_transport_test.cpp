@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/base/game_error.h"
 #include "platform/base/trace.h"
 #include "platform/net/fake_http_transport.h"
 #include "platform/runtime/headless_runtime.h"
@@ -67,6 +69,29 @@ TEST(FakeHttpTransport, RefusesAddressesThatAreNotHttpAtTheNextPoll) {
     FakeHttpTransport http;
     http.request({"HTTPS://127.0.0.1/x"}, {});
     EXPECT_EQ(http.sent().size(), 1u);
+}
+
+// A time-out is a time: NaN or none takes the default, infinity or more than a day is refused
+// rather than cut into an integer.
+TEST(FakeHttpTransport, TimeOutsOutOfRangeAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    FakeHttpTransport http;
+    Outcomes o;
+    for (double ms : {inf, 1e300, rt::HttpTransport::kMaxTimeoutMs + 1}) http.request({"http://127.0.0.1/x", ms}, o.callback());
+    EXPECT_TRUE(http.sent().empty());
+    http.poll();
+    ASSERT_EQ(o.got.size(), 3u);
+    for (const auto& r : o.got) EXPECT_EQ(r.outcome, Outcome::IoError);
+    http.request({"http://127.0.0.1/x", nan}, {});
+    http.request({"http://127.0.0.1/x", rt::HttpTransport::kMaxTimeoutMs}, {});
+    ASSERT_EQ(http.sent().size(), 2u);
+    EXPECT_EQ(http.sent()[0].timeoutMs, rt::HttpTransport::kDefaultTimeoutMs);
+
+    EXPECT_THROW(http.setDefaultTimeoutMs(nan), rt::GameError);
+    EXPECT_THROW(http.setDefaultTimeoutMs(inf), rt::GameError);
+    http.setDefaultTimeoutMs(-1);
+    EXPECT_EQ(http.defaultTimeoutMs(), rt::HttpTransport::kDefaultTimeoutMs);
 }
 
 TEST(FakeHttpTransport, ACancelledRequestNeverCallsBack) {

@@ -230,14 +230,16 @@ TEST(ScenarioGameCommands, RestartStoreExpectationsAndRandomPlayGoThroughTheHost
         "restart killed\n"
         "expect-store money 1500\n"
         "expect-store money 99\n"
-        "expect-store days 1\n"
-        "random-play 0\n",
+        "expect-store days 1\n",
         "s.txt");
     std::ostringstream out;
     rt::ScenarioRunner runner(r, ".", &out, &game);
     EXPECT_EQ(runner.run(steps, "s.txt"),
-              (std::vector<std::string>{"s.txt:4: the store holds money = 1500.0, not 99.0", "s.txt:5: the store has no days",
-                                        "s.txt:6: random-play: random-play takes a whole number of days from 1 to 10000"}));
+              (std::vector<std::string>{"s.txt:4: the store holds money = 1500.0, not 99.0", "s.txt:5: the store has no days"}));
+    for (const char* bad : {"random-play 0\n", "random-play 2.5\n", "random-play nan\n"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(rt::parseScenario(bad, "s.txt"), rt::GameError);
+    }
     EXPECT_EQ(game.quits, 1);
     EXPECT_EQ(game.kills, 1);
 

@@ -16,6 +16,16 @@ TEST(Scenario, ParseErrorsNameTheFileAndLine) {
         {"frames 1\nfly away\n", "s.txt:2: unknown command \"fly\""},
         {"# comment\n\ntapat 10\n", "s.txt:3: tapat takes 2 arguments"},
         {"wait\n", "s.txt:1: wait takes 1 arguments"},
+        // Counts and times are refused unless they are numbers in range.
+        {"wait nan\n", "s.txt:1: wait: \"nan\" is not a time from 0 to 86400000 ms"},
+        {"wait -1\n", "s.txt:1: wait: \"-1\" is not a time from 0 to 86400000 ms"},
+        {"frames 1e10\n", "s.txt:1: frames: \"1e10\" is not a whole number from 0 to 2073600"},
+        {"frames 1.5\n", "s.txt:1: frames: \"1.5\" is not a whole number from 0 to 2073600"},
+        {"hold a.b inf\n", "s.txt:1: hold: \"inf\" is not a time from 0 to 86400000 ms"},
+        {"until-visible a.b nan\n", "s.txt:1: until-visible: \"nan\" is not a whole number from 0 to 2073600"},
+        {"expect-frame a.b 4e9\n", "s.txt:1: expect-frame: \"4e9\" is not a whole number from 0 to 2073600"},
+        {"tapat 10 infinity\n", "s.txt:1: tapat: \"infinity\" is not a finite coordinate"},
+        {"press x 1\n", "s.txt:1: press: \"x\" is not a number"},
     };
     for (const auto& c : cases) {
         try {

@@ -56,13 +56,13 @@ TEST_F(ObjectStoreTest, WritesAnswerPendingOrError) {
 
 TEST_F(ObjectStoreTest, DamagedEntriesOpenEmptyAndDeviceErrorsRaise) {
     FileStorage raw(dir);
-    ASSERT_EQ(raw.write("cut", "ZKVO\x01"), StorageErrorKind::None);
-    ASSERT_EQ(raw.writeValue("notObject", Value(3)), StorageErrorKind::None);
+    ASSERT_TRUE(raw.write("cut", "ZKVO\x01").ok());
+    ASSERT_TRUE(raw.writeValue("notObject", Value(3)).ok());
     ObjectStore store(dir);
     EXPECT_TRUE(store.open("cut").data.empty());
     EXPECT_TRUE(store.open("notObject").data.empty());
 
-    ASSERT_EQ(raw.writeValue("e", Object{{"n", 1}}), StorageErrorKind::None);
+    ASSERT_TRUE(raw.writeValue("e", Object{{"n", 1}}).ok());
     store.faults().failRead("e", StorageErrorKind::Io);
     try {
         store.open("e");
@@ -74,6 +74,32 @@ TEST_F(ObjectStoreTest, DamagedEntriesOpenEmptyAndDeviceErrorsRaise) {
     store.faults().clear();
     EXPECT_EQ(store.open("e").data.get("n")->asNumber(), 1);  // a failed open is not kept
     EXPECT_THROW(store.open("a/b"), StorageError);
+}
+
+// An entry that cannot be read (here a directory under its name, or a file where the folder
+// should be) raises; one opened empty in its place writes over it where that is possible.
+TEST_F(ObjectStoreTest, AnUnreadableEntryRaisesAndCanBeWrittenAnew) {
+    std::filesystem::create_directories(dir / "d");
+    ObjectStore store(dir);
+    EXPECT_THROW(store.open("d"), StorageError);
+    ObjectEntry& d = store.openEmpty("d");
+    d.data["n"] = 1;
+    EXPECT_EQ(d.write(), WriteAnswer::Error);
+    EXPECT_EQ(d.failureCause(), StorageCause::InTheWay);
+
+    ASSERT_TRUE(FileStorage(dir).write("damaged", "ZKVO?").ok());
+    store.faults().failRead("damaged", StorageErrorKind::Io);
+    EXPECT_THROW(store.open("damaged"), StorageError);
+    ObjectEntry& e = store.openEmpty("damaged");
+    e.data["n"] = 2;
+    EXPECT_EQ(e.write(), WriteAnswer::Written);
+    store.faults().clear();
+    EXPECT_EQ(ObjectStore(dir).open("damaged").data.get("n")->asNumber(), 2);
+
+    std::filesystem::remove_all(tmp.path() / "plain");
+    FileStorage(tmp.path()).write("plain", "x");
+    ObjectStore onAFile(tmp.path() / "plain");
+    EXPECT_THROW(onAFile.open("e"), StorageError);
 }
 
 }  // namespace

@@ -1,31 +1,15 @@
 #include "platform/storage/storage_directory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
-#include <string>
+#include <filesystem>
+
+#include "support/scoped_env.h"
 
 namespace rt {
 namespace {
 
-// Sets an environment variable for the scope and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using zelko::testing::ScopedEnv;
 
 TEST(StorageDirectory, FollowsXdgDataHomeElseHome) {
     ScopedEnv home("HOME", "/home/warden");
@@ -37,6 +21,13 @@ TEST(StorageDirectory, FollowsXdgDataHomeElseHome) {
         ScopedEnv xdg("XDG_DATA_HOME", ignored);
         EXPECT_EQ(defaultStorageDirectory(), "/home/warden/.local/share/zelko");
     }
+}
+
+// Whatever the working folder becomes later, the directory stays where it was at the start.
+TEST(StorageDirectory, IsAbsoluteEvenForARelativeHome) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "warden");
+    EXPECT_EQ(defaultStorageDirectory(), std::filesystem::current_path() / "warden/.local/share/zelko");
 }
 
 }  // namespace

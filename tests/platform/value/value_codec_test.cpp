@@ -163,6 +163,48 @@ TEST(ValueCodec, ForgedPayloadsFailWithoutCrashing) {
     }
 }
 
+// A payload well inside the byte bound can still describe more values than any save holds
+// (16 MiB of nulls); the decoder refuses it before building them, and the encoder never
+// writes what the decoder would refuse.
+TEST(ValueCodec, DecodingIsBoundedInElementsNotOnlyInBytes) {
+    auto arrayOf = [](uint64_t n, char item) {
+        std::string p(1, '\x05');
+        do {
+            uint8_t b = n & 0x7F;
+            n >>= 7;
+            p.push_back(static_cast<char>(n ? b | 0x80 : b));
+        } while (n);
+        return p;
+    };
+    const size_t slots = kMaxValueElements - 1;  // with the array itself: exactly the bound
+    for (char item : {'\x00', '\x06'}) {       // nulls, holes
+        std::string payload = arrayOf(slots, item) + std::string(slots, item);
+        EXPECT_TRUE(decodeValue(framed(payload)).ok());
+        payload = arrayOf(slots + 1, item) + std::string(slots + 1, item);
+        auto r = decodeValue(framed(payload));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.failure, DecodeFailure::Damaged);
+    }
+    const size_t nulls = kMaxValuePayload - 8;
+    EXPECT_FALSE(decodeValue(framed(arrayOf(nulls, '\x00') + std::string(nulls, '\x00'))).ok());
+
+    Array big;
+    big.resize(slots);
+    EXPECT_TRUE(decodeValue(encodeValue(Value(big))).ok());
+    big.resize(slots + 1);
+    EXPECT_THROW(encodeValue(Value(big)), ValueEncodeError);
+    big.resize(slots - 2);  // the object, its key and the array make up the rest
+    Object keyed{{"a", big}};
+    EXPECT_TRUE(decodeValue(encodeValue(keyed)).ok());
+    keyed.set("b", Value());
+    EXPECT_THROW(encodeValue(keyed), ValueEncodeError);
+}
+
+TEST(ValueCodec, AnObjectEncodesAsTheValueItIs) {
+    const Value v = sample();
+    EXPECT_EQ(encodeValue(v.asObject()), encodeValue(v));
+}
+
 TEST(ValueCodec, EncodingRefusesValuesPastTheDepthBound) {
     Value v;
     for (int i = 0; i < kMaxValueDepth; ++i) v = Value(Array{v});  // the leaf sits at the bound

@@ -66,11 +66,11 @@ private:
     void notice(const std::string& text, int32_t frame);
     rt::TextField& text(const char* path) const;
 
+    StatusHost* scene_ = nullptr;
     std::shared_ptr<rt::Clip> art_;
     rt::Clip &dialog_, &rankClip_, &stressIcon_, &bonusIcon_;
     rt::DisplayObject &rankup_btn, &vanish_btn;
     rt::Clip& destruct_d;
-    StatusHost* scene_ = nullptr;
     std::vector<rt::Subscription> taps_;
 
     std::optional<StatusSheet> sheet_;
