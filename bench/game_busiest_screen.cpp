@@ -71,12 +71,16 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(0)->Arg(1);
 
-// The slowest frame from the plan's decision until the day's clock runs, drawing included:
-// the day start places the 55 people, pays, saves and switches the music.
+// Every frame of the road from the plan's decision until the day's clock runs, drawing
+// included: the plan screen's decide animation, then the day start, which places the 55
+// people, pays, saves and switches the music. The frames of all iterations are pooled; the
+// median, the 99th percentile and the worst go with the result, with the step and the drawing
+// of the worst frame on their own.
 void BM_DayStartFrame(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    std::vector<double> slowest;
+    std::vector<double> ms;
+    double worst = 0, worstStep = 0, worstDraw = 0;
     {
         rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
         for (auto _ : state) {
@@ -86,22 +90,36 @@ void BM_DayStartFrame(benchmark::State& state) {
                 state.SkipWithError("the plan screen did not come");
                 break;
             }
+            renderer.drawFrame(play.runtime.stage());
             play.decide();
-            double most = 0;
             for (int i = 0; i < 600 && !play.dayRuns(0); ++i) {
                 const auto t0 = std::chrono::steady_clock::now();
                 play.runtime.stepFrames(1);
+                const auto t1 = std::chrono::steady_clock::now();
                 renderer.drawFrame(play.runtime.stage());
                 SDL_RenderFlush(target);
-                most = std::max(most, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                const auto t2 = std::chrono::steady_clock::now();
+                const double step = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                const double draw = std::chrono::duration<double, std::milli>(t2 - t1).count();
+                ms.push_back(step + draw);
+                if (step + draw > worst) {
+                    worst = step + draw;
+                    worstStep = step;
+                    worstDraw = draw;
+                }
             }
-            slowest.push_back(most);
             state.ResumeTiming();
         }
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
-    if (!slowest.empty()) state.counters["slowest_ms"] = percentile(slowest, 0.5);
+    if (ms.empty()) return;
+    state.counters["frames"] = static_cast<double>(ms.size()) / static_cast<double>(state.iterations());
+    state.counters["p50_ms"] = percentile(ms, 0.5);
+    state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_step_ms"] = worstStep;
+    state.counters["worst_draw_ms"] = worstDraw;
 }
 BENCHMARK(BM_DayStartFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -18,7 +18,8 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-Surface renderSurface(const DisplayObject& root, int width, int height, uint32_t background) {
+Surface renderSurface(const DisplayObject& root, int width, int height, uint32_t background,
+                      SoftwareShapes shapes = SoftwareShapes::Spans) {
     if (width <= 0 || height <= 0)
         throw std::runtime_error("cannot render a frame of " + std::to_string(width) + "x" + std::to_string(height));
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -27,7 +28,7 @@ Surface renderSurface(const DisplayObject& root, int width, int height, uint32_t
                                                                   SDL_DestroyRenderer);
     if (!target) throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
     {
-        Renderer renderer(target.get(), FontSet::japanese());
+        Renderer renderer(target.get(), FontSet::japanese(), shapes);
         renderer.drawFrame(root, background);
         SDL_RenderFlush(target.get());
     }
@@ -36,8 +37,9 @@ Surface renderSurface(const DisplayObject& root, int width, int height, uint32_t
 
 }  // namespace
 
-Image renderToImage(const DisplayObject& root, int width, int height, uint32_t background) {
-    Surface s = renderSurface(root, width, height, background);
+Image renderToImage(const DisplayObject& root, int width, int height, uint32_t background,
+                    SoftwareShapes shapes) {
+    Surface s = renderSurface(root, width, height, background, shapes);
     Image img{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
     SDL_LockSurface(s.get());
     for (int y = 0; y < height; ++y) {

@@ -74,39 +74,14 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 
 bool whole(float v) { return v == std::floor(v) && std::abs(v) < 1e7f; }
 
-// The output rectangle that two triangles of one colour cover exactly when they are the two
-// halves of an axis-aligned rectangle with corners on whole pixels, which the software
-// renderer fills far faster than it rasterises triangles, and with the same pixels.
-std::optional<SDL_Rect> wholePixelRect(const SDL_Vertex* v) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < 6; ++i) {
-        if (!sameColor(v[i].color, v[0].color)) return std::nullopt;
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    if (!(x1 > x0 && y1 > y0) || !whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return std::nullopt;
-    // Corners numbered by (right, bottom); each triangle leaves one out, and the two left out
-    // must face each other across the rectangle.
-    int omitted[2];
-    for (int t = 0; t < 2; ++t) {
-        int seen = 0;
-        for (int i = 0; i < 3; ++i) {
-            const SDL_FPoint p = v[3 * t + i].position;
-            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return std::nullopt;
-            seen |= 1 << ((p.x == x1 ? 1 : 0) | (p.y == y1 ? 2 : 0));
-        }
-        if (__builtin_popcount(seen) != 3) return std::nullopt;
-        omitted[t] = __builtin_ctz(~seen & 0xF);
-    }
-    if ((omitted[0] ^ omitted[1]) != 3) return std::nullopt;
-    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-}
-
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, std::shared_ptr<FontSet> fonts) : target_(target), fonts_(std::move(fonts)) {}
+Renderer::Renderer(SDL_Renderer* target, std::shared_ptr<FontSet> fonts, SoftwareShapes shapes)
+    : target_(target), fonts_(std::move(fonts)) {
+    SDL_RendererInfo info{};
+    spans_ = shapes == SoftwareShapes::Spans && SDL_GetRendererInfo(target_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -114,6 +89,13 @@ void Renderer::drawFrame(const DisplayObject& root, uint32_t background) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
+    outputW_ = w;
+    outputH_ = h;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(target_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(target_, &viewport);
+    spansFrame_ = spans_ && scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0;
     const Stage* stage = root.stage();
     const Letterbox box = Letterbox::fit(w, h, stage ? stage->stageWidth : 640, stage ? stage->stageHeight : 960);
     stageToOutput_ = box.stageToOutput();
@@ -180,28 +162,15 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, const ColorTransform& 
         opaque = opaque && vertices_[i].color.a == 255;
     }
     if (outsideClip(vertices_.data(), vertices_.size())) return;
+    const int n = static_cast<int>(vertices_.size());
+    if (spansFrame_ && spansMatchSdl(vertices_.data(), n)) {
+        drawSpans(opaque);
+        return;
+    }
     // Opaque triangles need no blending, which the software renderer draws much faster.
     if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    // Blended fills round differently from blended triangles, so only opaque ones are filled.
-    if (!(opaque && fillRects()))
-        SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderGeometry(target_, nullptr, vertices_.data(), n, nullptr, 0);
     if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-}
-
-bool Renderer::fillRects() {
-    if (vertices_.size() % 6 != 0) return false;
-    rects_.clear();
-    for (size_t i = 0; i < vertices_.size(); i += 6) {
-        auto r = wholePixelRect(&vertices_[i]);
-        if (!r) return false;
-        rects_.push_back(*r);
-    }
-    for (size_t k = 0; k < rects_.size(); ++k) {
-        const SDL_Color c = vertices_[6 * k].color;
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(target_, &rects_[k]);
-    }
-    return true;
 }
 
 void Renderer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
@@ -354,6 +323,7 @@ void Renderer::applyClip() { SDL_RenderSetClipRect(target_, clip_ ? &*clip_ : nu
 
 void Renderer::sweep() {
     std::erase_if(texts_, [&](const auto& kv) { return kv.second.usedIn != frame_; });
+    std::erase_if(solids_, [&](const auto& kv) { return kv.second.usedIn != frame_; });
     std::erase_if(bitmaps_, [](const auto& kv) { return kv.second.data.expired(); });
     for (auto& [key, e] : bitmaps_) std::erase_if(e.variants, [&](const Variant& v) { return v.usedIn != frame_; });
 }

@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include "platform/display/geometry.h"
+#include "platform/sdl/software_geometry.h"
+#include "platform/sdl/software_shapes.h"
 
 namespace rt {
 class BitmapData;
@@ -31,12 +33,17 @@ class FontSet;
 // output pixels (after the mask's transform), not to its drawn shape. Nested masks intersect.
 // Text fields clip their text to their own box the same way.
 //
+// Shapes on a software target are drawn as spans of the renderer's own that set exactly the
+// pixels SDL's triangles would (software_geometry.h): SDL rasterises each triangle over its
+// whole bounding box, and a blended one through a surface of that size, so the long thin
+// triangles of a large rounded panel cost many times its area there.
+//
 // Textures: a bitmap's pixels are uploaded once per BitmapData and freed when the data dies.
 // Text is rasterised per (field, version, output scale) and freed when the field is not drawn
 // in a frame. The renderer must be destroyed before its SDL_Renderer.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* target, std::shared_ptr<FontSet> fonts);
+    Renderer(SDL_Renderer* target, std::shared_ptr<FontSet> fonts, SoftwareShapes shapes = SoftwareShapes::Spans);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -73,6 +80,11 @@ private:
         Texture texture;
         uint64_t usedIn = 0;
     };
+    struct Solid {
+        Texture texture;
+        int width = 0;
+        uint64_t usedIn = 0;
+    };
     struct BitmapEntry {
         std::weak_ptr<const BitmapData> data;
         Texture plain;
@@ -82,9 +94,12 @@ private:
 
     void drawNode(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
     void drawShape(const Shape& s, const Matrix& m, const ColorTransform& ct);
-    // Draws the shape's triangles in `vertices_` as filled rectangles when every pair of them
-    // is one; false, drawing nothing, when not.
-    bool fillRects();
+    // The shape's triangles in `vertices_` as spans, in SDL's order and with its pixels.
+    void drawSpans(bool opaque);
+    // `spanList_`, all of colour `c`, as often as they cover each pixel.
+    void fillSpans(SDL_Color c, bool opaque);
+    // A texture of `c` at least `width` wide and kSolidRows high, to copy blended spans from.
+    SDL_Texture* solid(SDL_Color c, int width);
     void drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct);
     void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct);
     // Two triangles covering the rectangle under `m`, textured with the whole texture.
@@ -104,11 +119,17 @@ private:
 
     SDL_Renderer* target_;
     std::shared_ptr<FontSet> fonts_;
+    bool spans_ = false;        // shapes go out as spans on this target
+    bool spansFrame_ = false;   // and in this frame: no scale or viewport offset that SDL applies
+    int outputW_ = 0, outputH_ = 0;
     Matrix stageToOutput_;
     std::optional<SDL_Rect> clip_;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> rects_;
+    std::vector<SoftwarePiece> pieces_;
+    std::vector<Span> spanList_;
+    std::vector<std::vector<SDL_Rect>> layers_;
+    std::unordered_map<uint32_t, Solid> solids_;
     std::unordered_map<const TextField*, TextEntry> texts_;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
 };

@@ -2,9 +2,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/container.h"
@@ -157,19 +162,14 @@ TEST_F(RenderTest, DrawsShapesBitmapsTextAndMasksAtTheirPlaces) {
     EXPECT_TRUE(red);
 }
 
-// Rectangles on whole pixels and unscaled, untinted bitmaps and text on whole pixels are
-// filled and copied rather than drawn as triangles; the pixels must be those of the triangles,
-// which the same layer moved off whole pixels by a hair (1/8192 of a pixel) draws.
-TEST_F(RenderTest, FilledRectanglesAndPlainCopiesDrawTheTrianglesPixels) {
+// Unscaled, untinted bitmaps and text on whole pixels are copied rather than drawn as
+// triangles; the pixels must be those of the triangles, which the same layer moved off whole
+// pixels by a hair (1/8192 of a pixel) draws.
+TEST_F(RenderTest, PlainCopiesDrawTheTrianglesPixels) {
     auto layer = std::make_shared<Container>();
     stage->addChild(layer);
     layer->addChild(rect(0, 0, 640, 960, 0x203040));
     layer->addChild(rect(10, 10, 300, 200, 0xFF8000));
-    layer->addChild(rect(100.5, 50.25, 100, 100, 0x00FF00));
-    auto pair = rect(20, 300, 50, 50, 0x0000FF);
-    pair->graphics.beginFill(0xFFFF00);
-    pair->graphics.drawRect(60, 320, 90, 10);
-    layer->addChild(pair);
     layer->addChild(rect(400, 400, 120, 80, 0xFFFFFF, 0.5));
     auto plain = std::make_shared<Bitmap>(halves());
     plain->x = 200;
@@ -187,6 +187,82 @@ TEST_F(RenderTest, FilledRectanglesAndPlainCopiesDrawTheTrianglesPixels) {
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(colourNear(fast.at(15, 15), 0xFF8000, 0));
     EXPECT_TRUE(colourNear(fast.at(205, 255), 0xFF00FF, 0));
+}
+
+// Shapes of every kind, opaque and blended, turned, scaled, faded, tinted, masked, off the
+// stage in part and crossing themselves: the renderer's spans set SDL's pixels exactly.
+TEST_F(RenderTest, ShapesAsSpansSetTheSdlTrianglesPixels) {
+    std::mt19937 rng(4);
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto colour = [&] { return static_cast<uint32_t>(rng() & 0xFFFFFF); };
+    stage->addChild(rect(0, 0, 640, 960, 0x405060));
+    for (int i = 0; i < 60; ++i) {
+        auto s = std::make_shared<Shape>();
+        Graphics& g = s->graphics;
+        const double alpha = i % 3 == 0 ? 1 : real(0.05, 0.95);
+        if (i % 4 != 3) g.beginFill(colour(), alpha);
+        if (i % 2 == 1) g.lineStyle(real(1, 9), colour(), i % 6 == 1 ? 1 : real(0.2, 0.9));
+        const double x = real(-80, 600), y = real(-80, 900), w = real(4, 420), h = real(4, 420);
+        switch (i % 6) {
+            case 0: g.drawRoundRect(x, y, w, h, real(4, 60), real(4, 60)); break;
+            case 1: g.drawRect(std::floor(x), std::floor(y), std::floor(w), std::floor(h)); break;
+            case 2: g.drawCircle(x, y, w / 3); break;
+            case 3: g.drawEllipse(x, y, w, h / 2); break;
+            case 4:  // concave
+                g.drawPolygon({{x, y}, {x + w, y + h / 3}, {x + w / 3, y + h / 3}, {x + w / 2, y + h}, {x - w / 4, y + h / 2}});
+                break;
+            default:  // the corner order SDL takes for a rectangle
+                g.drawPolygon({{x + w, y}, {x, y}, {x, y + h}, {x + w, y + h}});
+                break;
+        }
+        g.endFill();
+        if (i % 5 == 0) s->rotation = real(-180, 180);
+        if (i % 7 == 0) s->scaleX = real(0.3, 2.5);
+        if (i % 8 == 0) s->colorTransform.setColor(colour());
+        if (i % 9 == 0) {
+            s->colorTransform.redMultiplier = 0.1;
+            s->colorTransform.alphaMultiplier = 0.6;
+        }
+        if (i % 10 == 0) {
+            auto mask = rect(real(0, 300), real(0, 500), real(50, 300), real(50, 400), 0);
+            stage->addChild(mask);
+            s->setMask(mask);
+        }
+        auto holder = std::make_shared<Container>();
+        holder->x = real(-5, 5);
+        holder->y = real(-5, 5);
+        holder->alpha = i % 11 == 0 ? 0.5 : 1;
+        holder->addChild(s);
+        stage->addChild(holder);
+    }
+    const Image spans = renderToImage(*stage, 640, 960);
+    const Image sdl = renderToImage(*stage, 640, 960, 0xFFFFFF, SoftwareShapes::SdlTriangles);
+    ASSERT_EQ(spans.pixels.size(), sdl.pixels.size());
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < spans.pixels.size(); ++i) {
+        if (spans.pixels[i] != sdl.pixels[i] && first < 0) first = static_cast<int>(i);
+        differing += spans.pixels[i] != sdl.pixels[i];
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first % 640 << "," << first / 640;
+    // And the scene is not all one colour.
+    EXPECT_GT(std::count_if(sdl.pixels.begin(), sdl.pixels.end(), [&](uint32_t p) { return p != sdl.pixels[0]; }),
+              100000);
+}
+
+// The same on a larger output, where the stage is letterboxed and scaled.
+TEST_F(RenderTest, ShapesAsSpansSetTheSdlTrianglesPixelsWhenTheStageIsScaled) {
+    auto panel = std::make_shared<Shape>();
+    panel->graphics.beginFill(0x102030, 0.7);
+    panel->graphics.lineStyle(3, 0xFFCC00, 0.8);
+    panel->graphics.drawRoundRect(13.3, 40.7, 600, 800, 48, 48);
+    stage->addChild(panel);
+    stage->addChild(rect(0, 0, 640, 960, 0x000000, 0.35));
+    for (auto [w, h] : {std::pair{1000, 1333}, {517, 960}, {640, 961}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const Image spans = renderToImage(*stage, w, h);
+        const Image sdl = renderToImage(*stage, w, h, 0xFFFFFF, SoftwareShapes::SdlTriangles);
+        EXPECT_TRUE(spans.pixels == sdl.pixels);
+    }
 }
 
 TEST_F(RenderTest, LetterboxesTheStageIntoOtherSizes) {

@@ -1,0 +1,230 @@
+#include "platform/sdl/software_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace rt::sdl {
+namespace {
+
+// SDL keeps triangle corners in fixed point with one fraction bit, so that pixel centres
+// fall on whole values.
+constexpr int kFixedBits = 1;
+// Beyond this, SDL's edge sums leave 32 bits.
+constexpr float kFitLimit = 8191;
+
+struct Fixed {
+    int x, y;
+};
+
+Fixed fixedCorner(SDL_FPoint p) {
+    return {static_cast<int>(p.x) * (1 << kFixedBits), static_cast<int>(p.y) * (1 << kFixedBits)};
+}
+
+int64_t crossAt(Fixed a, Fixed b, int64_t cx, int64_t cy) {
+    return int64_t(b.x - a.x) * (cy - a.y) - int64_t(b.y - a.y) * (cx - a.x);
+}
+
+bool topLeft(Fixed a, Fixed b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+bool spansMatchSdl(const SDL_Vertex* v, int count) {
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint p = v[i].position;
+        if (!(std::abs(p.x) <= kFitLimit && std::abs(p.y) <= kFitLimit)) return false;
+        if (i % 3 != 0 && !sameColour(v[i].color, v[i - i % 3].color)) return false;
+    }
+    return true;
+}
+
+void softwarePieces(const SDL_Vertex* v, int count, std::vector<SoftwarePiece>& out) {
+    // The last triangle left over, by the vertices SDL takes for its corners: a corner equal
+    // (place and colour) to one of the previous triangle's is taken as that one.
+    int prev[3] = {-1, -1, -1};
+    int prevFirst = 0;
+    auto corner = [&](int k) {
+        if (prev[0] == -1) return k;
+        for (int p : prev)
+            if (sameVertex(v[p], v[k])) return p;
+        return k;
+    };
+    auto pos = [&](int k) { return v[k].position; };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int k[3] = {corner(i), corner(i + 1), corner(i + 2)};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            prevFirst = i;
+            continue;
+        }
+        int shared = 0;
+        for (int p : prev) shared += p == k[0] || p == k[1] || p == k[2];
+        bool rect = shared == 2;
+        int a = -1, b = -1;
+        if (rect) {
+            const SDL_FPoint p0 = pos(k[0]), p1 = pos(k[1]), p2 = pos(k[2]);
+            if (p0.x <= p1.x && p0.y <= p1.y)
+                a = p0.x <= p2.x && p0.y <= p2.y ? k[0] : k[2];
+            else
+                a = p1.x <= p2.x && p1.y <= p2.y ? k[1] : k[2];
+            if (p0.x >= p1.x && p0.y >= p1.y)
+                b = p0.x >= p2.x && p0.y >= p2.y ? k[0] : k[2];
+            else
+                b = p1.x >= p2.x && p1.y >= p2.y ? k[1] : k[2];
+            auto third = [&](const int* t) {
+                if (t[0] != a && t[0] != b) return t[0];
+                if (t[1] != a && t[1] != b) return t[1];
+                return t[2];
+            };
+            const int c = third(k), c2 = third(prev);
+            const SDL_FPoint pa = pos(a), pb = pos(b);
+            for (int q : {c, c2}) {
+                const SDL_FPoint pq = pos(q);
+                if (!((pa.x == pq.x && pb.y == pq.y) || (pa.y == pq.y && pb.x == pq.x))) rect = false;
+            }
+            rect = rect && sameColour(v[a].color, v[b].color) && sameColour(v[a].color, v[c].color) &&
+                   sameColour(v[a].color, v[c2].color);
+        }
+        if (rect) {
+            const SDL_FRect r{pos(a).x, pos(a).y, pos(b).x - pos(a).x, pos(b).y - pos(a).y};
+            if (r.w != 0 && r.h != 0) out.push_back({SoftwarePiece::Rect, 0, r, v[k[0]].color});
+            prev[0] = -1;
+        } else {
+            out.push_back({SoftwarePiece::Triangle, prevFirst, {}, v[prevFirst].color});
+            std::copy(k, k + 3, prev);
+            prevFirst = i;
+        }
+    }
+    if (prev[0] != -1) out.push_back({SoftwarePiece::Triangle, prevFirst, {}, v[prevFirst].color});
+}
+
+void appendTriangleSpans(SDL_FPoint pa, SDL_FPoint pb, SDL_FPoint pc, const SDL_Rect& bounds, std::vector<Span>& out) {
+    const Fixed d[3] = {fixedCorner(pa), fixedCorner(pb), fixedCorner(pc)};
+    const int64_t area = crossAt(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+
+    // The bounding box in whole pixels: its right and bottom edges are not in it.
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    const int boxX = minX >> kFixedBits, boxY = minY >> kFixedBits;
+    const int boxW = (maxX - minX) >> kFixedBits, boxH = (maxY - minY) >> kFixedBits;
+    if (boxW <= 0 || boxH <= 0 || bounds.w <= 0 || bounds.h <= 0) return;
+    const int x0 = std::max(boxX, bounds.x), x1 = std::min(boxX + boxW, bounds.x + bounds.w);
+    const int y0 = std::max(boxY, bounds.y), y1 = std::min(boxY + boxH, bounds.y + bounds.h);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // Edge i is opposite corner i; a pixel is in when every edge's value at its centre, made
+    // positive inside, is at least 0 (or at least 1 on an edge that is not top or left).
+    struct Edge {
+        Fixed a, b;
+        int64_t bias;
+    };
+    const Edge edges[3] = {{d[1], d[2], topLeft(d[1], d[2], clockwise) ? 0 : -1},
+                           {d[2], d[0], topLeft(d[2], d[0], clockwise) ? 0 : -1},
+                           {d[0], d[1], topLeft(d[0], d[1], clockwise) ? 0 : -1}};
+    const int64_t sign = clockwise ? 1 : -1;
+    constexpr int64_t half = (1 << kFixedBits) / 2, step = 1 << kFixedBits;
+    for (int y = y0; y < y1; ++y) {
+        const int64_t cy = int64_t(y) * step + half;
+        int64_t lo = x0, hi = x1 - 1;
+        for (const Edge& e : edges) {
+            // value(x) = k·x + c at the centre of pixel x.
+            const int64_t k = -sign * (e.b.y - e.a.y) * step;
+            const int64_t c = sign * crossAt(e.a, e.b, half, cy) + e.bias;
+            if (k == 0) {
+                if (c < 0) hi = lo - 1;
+            } else if (k > 0) {
+                lo = std::max(lo, -floorDiv(c, k));  // ceil(-c / k)
+            } else {
+                hi = std::min(hi, floorDiv(c, -k));
+            }
+        }
+        if (lo <= hi) out.push_back({y, static_cast<int>(lo), static_cast<int>(hi + 1)});
+    }
+}
+
+namespace {
+
+// Joins each segment to the rectangle that ends on the row above it with the same columns.
+void joinRows(const std::vector<Span>& segments, std::vector<SDL_Rect>& out) {
+    std::vector<SDL_Rect> open, next;  // rectangles reaching the last row, left to right
+    size_t i = 0;
+    while (i < segments.size()) {
+        const int y = segments[i].y;
+        next.clear();
+        size_t o = 0;
+        for (; i < segments.size() && segments[i].y == y; ++i) {
+            const Span& s = segments[i];
+            while (o < open.size() && open[o].x < s.x0) out.push_back(open[o++]);
+            if (o < open.size() && open[o].x == s.x0 && open[o].w == s.x1 - s.x0 && open[o].y + open[o].h == y) {
+                ++open[o].h;
+                next.push_back(open[o++]);
+            } else {
+                next.push_back({s.x0, y, s.x1 - s.x0, 1});
+            }
+        }
+        while (o < open.size()) out.push_back(open[o++]);
+        std::swap(open, next);
+    }
+    out.insert(out.end(), open.begin(), open.end());
+}
+
+}  // namespace
+
+void spanLayers(std::vector<Span>& spans, size_t maxLayers, std::vector<std::vector<SDL_Rect>>& layers) {
+    for (auto& l : layers) l.clear();
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    std::vector<std::vector<Span>> segments;
+    auto add = [&](size_t layer, int y, int x0, int x1) {
+        if (segments.size() <= layer) segments.resize(layer + 1);
+        auto& s = segments[layer];
+        if (!s.empty() && s.back().y == y && s.back().x1 == x0)
+            s.back().x1 = x1;
+        else
+            s.push_back({y, x0, x1});
+    };
+    std::vector<std::pair<int, int>> events;  // (column, +1 where a span starts, -1 past its end)
+    for (size_t i = 0; i < spans.size();) {
+        const int y = spans[i].y;
+        size_t end = i;
+        while (end < spans.size() && spans[end].y == y) ++end;
+        if (end == i + 1) {
+            add(0, y, spans[i].x0, spans[i].x1);
+            i = end;
+            continue;
+        }
+        events.clear();
+        for (; i < end; ++i) {
+            events.push_back({spans[i].x0, 1});
+            events.push_back({spans[i].x1, -1});
+        }
+        std::sort(events.begin(), events.end());
+        int depth = 0;
+        for (size_t e = 0; e < events.size();) {
+            const int x = events[e].first;
+            while (e < events.size() && events[e].first == x) depth += events[e++].second;
+            if (depth > 0 && e < events.size()) {
+                const int next = events[e].first;
+                for (size_t l = 0; l < std::min<size_t>(depth, maxLayers); ++l) add(l, y, x, next);
+            }
+        }
+    }
+    if (layers.size() < segments.size()) layers.resize(segments.size());
+    for (size_t l = 0; l < segments.size(); ++l) joinRows(segments[l], layers[l]);
+}
+
+}  // namespace rt::sdl
