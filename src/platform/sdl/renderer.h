@@ -128,7 +128,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<SoftwarePiece> pieces_;
     std::vector<Span> spanList_;
-    std::vector<std::vector<SDL_Rect>> layers_;
+    SpanLayers layers_;
     std::unordered_map<uint32_t, Solid> solids_;
     std::unordered_map<const TextField*, TextEntry> texts_;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;

@@ -56,21 +56,21 @@ void Renderer::fillSpans(SDL_Color c, bool opaque) {
     if (spanList_.empty()) return;
     // An opaque colour set twice is set once; a blended one is blended in as often as SDL's
     // triangles cover the pixel, one layer at a time.
-    spanLayers(spanList_, opaque ? 1 : spanList_.size(), layers_);
+    const auto& layers = layers_.build(spanList_, opaque ? 1 : spanList_.size());
     if (opaque) {
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRects(target_, layers_[0].data(), static_cast<int>(layers_[0].size()));
+        SDL_RenderFillRects(target_, layers[0].data(), static_cast<int>(layers[0].size()));
         return;
     }
     // SDL blends a triangle by copying a surface of its colour, clear around it, onto the
     // target; copying the colour onto just the covered pixels blends them the same way.
     int widest = 0;
-    for (const auto& layer : layers_)
+    for (const auto& layer : layers)
         for (const SDL_Rect& r : layer) widest = std::max(widest, r.w);
     SDL_Texture* tex = solid(c, widest);
     if (!tex) return;
-    for (const auto& layer : layers_) {
+    for (const auto& layer : layers) {
         for (const SDL_Rect& r : layer) {
             for (int y = r.y; y < r.y + r.h; y += kSolidRows) {
                 const int h = std::min(kSolidRows, r.y + r.h - y);

@@ -128,103 +128,140 @@ void appendTriangleSpans(SDL_FPoint pa, SDL_FPoint pb, SDL_FPoint pc, const SDL_
     if (x0 >= x1 || y0 >= y1) return;
 
     // Edge i is opposite corner i; a pixel is in when every edge's value at its centre, made
-    // positive inside, is at least 0 (or at least 1 on an edge that is not top or left).
+    // positive inside, is at least 0 (or at least 1 on an edge that is not top or left). On a
+    // row the value is k·x + c: an edge with k > 0 bounds x from the left at -floor(c / k), one
+    // with k < 0 from the right at floor(c / -k); c grows by the same step every row, so the
+    // quotient and remainder are stepped rather than divided anew.
     struct Edge {
-        Fixed a, b;
-        int64_t bias;
+        int64_t k, c, dc;  // value(x) = k·x + c on the current row; c grows by dc a row
+        int64_t q, r, dq, dr;  // k != 0: floor(c / |k|) and the remainder; their steps
     };
-    const Edge edges[3] = {{d[1], d[2], topLeft(d[1], d[2], clockwise) ? 0 : -1},
-                           {d[2], d[0], topLeft(d[2], d[0], clockwise) ? 0 : -1},
-                           {d[0], d[1], topLeft(d[0], d[1], clockwise) ? 0 : -1}};
     const int64_t sign = clockwise ? 1 : -1;
     constexpr int64_t half = (1 << kFixedBits) / 2, step = 1 << kFixedBits;
+    Edge edges[3];
+    const Fixed ends[3][2] = {{d[1], d[2]}, {d[2], d[0]}, {d[0], d[1]}};
+    for (int i = 0; i < 3; ++i) {
+        const Fixed a = ends[i][0], b = ends[i][1];
+        Edge& e = edges[i];
+        e.k = -sign * (b.y - a.y) * step;
+        e.c = sign * crossAt(a, b, half, int64_t(y0) * step + half) + (topLeft(a, b, clockwise) ? 0 : -1);
+        e.dc = sign * (b.x - a.x) * step;
+        if (e.k != 0) {
+            const int64_t m = e.k > 0 ? e.k : -e.k;
+            e.q = floorDiv(e.c, m);
+            e.r = e.c - e.q * m;
+            e.dq = floorDiv(e.dc, m);
+            e.dr = e.dc - e.dq * m;
+        }
+    }
     for (int y = y0; y < y1; ++y) {
-        const int64_t cy = int64_t(y) * step + half;
         int64_t lo = x0, hi = x1 - 1;
-        for (const Edge& e : edges) {
-            // value(x) = k·x + c at the centre of pixel x.
-            const int64_t k = -sign * (e.b.y - e.a.y) * step;
-            const int64_t c = sign * crossAt(e.a, e.b, half, cy) + e.bias;
-            if (k == 0) {
-                if (c < 0) hi = lo - 1;
-            } else if (k > 0) {
-                lo = std::max(lo, -floorDiv(c, k));  // ceil(-c / k)
-            } else {
-                hi = std::min(hi, floorDiv(c, -k));
+        for (Edge& e : edges) {
+            if (e.k == 0) {
+                if (e.c < 0) hi = lo - 1;
+                e.c += e.dc;
+                continue;
+            }
+            if (e.k > 0)
+                lo = std::max(lo, -e.q);
+            else
+                hi = std::min(hi, e.q);
+            const int64_t m = e.k > 0 ? e.k : -e.k;
+            e.q += e.dq;
+            e.r += e.dr;
+            if (e.r >= m) {
+                e.r -= m;
+                ++e.q;
             }
         }
         if (lo <= hi) out.push_back({y, static_cast<int>(lo), static_cast<int>(hi + 1)});
     }
 }
 
-namespace {
-
 // Joins each segment to the rectangle that ends on the row above it with the same columns.
-void joinRows(const std::vector<Span>& segments, std::vector<SDL_Rect>& out) {
-    std::vector<SDL_Rect> open, next;  // rectangles reaching the last row, left to right
+void SpanLayers::joinRows(const std::vector<Span>& segments, std::vector<SDL_Rect>& out) {
+    open_.clear();  // rectangles reaching the last row, left to right
     size_t i = 0;
     while (i < segments.size()) {
         const int y = segments[i].y;
-        next.clear();
+        next_.clear();
         size_t o = 0;
         for (; i < segments.size() && segments[i].y == y; ++i) {
             const Span& s = segments[i];
-            while (o < open.size() && open[o].x < s.x0) out.push_back(open[o++]);
-            if (o < open.size() && open[o].x == s.x0 && open[o].w == s.x1 - s.x0 && open[o].y + open[o].h == y) {
-                ++open[o].h;
-                next.push_back(open[o++]);
+            while (o < open_.size() && open_[o].x < s.x0) out.push_back(open_[o++]);
+            if (o < open_.size() && open_[o].x == s.x0 && open_[o].w == s.x1 - s.x0 && open_[o].y + open_[o].h == y) {
+                ++open_[o].h;
+                next_.push_back(open_[o++]);
             } else {
-                next.push_back({s.x0, y, s.x1 - s.x0, 1});
+                next_.push_back({s.x0, y, s.x1 - s.x0, 1});
             }
         }
-        while (o < open.size()) out.push_back(open[o++]);
-        std::swap(open, next);
+        while (o < open_.size()) out.push_back(open_[o++]);
+        std::swap(open_, next_);
     }
-    out.insert(out.end(), open.begin(), open.end());
+    out.insert(out.end(), open_.begin(), open_.end());
 }
 
-}  // namespace
+// Segments come left to right on a row; one that meets or overlaps the last joins it.
+void SpanLayers::add(size_t layer, int y, int x0, int x1) {
+    if (segments_.size() <= layer) segments_.resize(layer + 1);
+    used_ = std::max(used_, layer + 1);
+    auto& s = segments_[layer];
+    if (!s.empty() && s.back().y == y && s.back().x1 >= x0)
+        s.back().x1 = std::max(s.back().x1, x1);
+    else
+        s.push_back({y, x0, x1});
+}
 
-void spanLayers(std::vector<Span>& spans, size_t maxLayers, std::vector<std::vector<SDL_Rect>>& layers) {
-    for (auto& l : layers) l.clear();
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
-    std::vector<std::vector<Span>> segments;
-    auto add = [&](size_t layer, int y, int x0, int x1) {
-        if (segments.size() <= layer) segments.resize(layer + 1);
-        auto& s = segments[layer];
-        if (!s.empty() && s.back().y == y && s.back().x1 == x0)
-            s.back().x1 = x1;
-        else
-            s.push_back({y, x0, x1});
-    };
-    std::vector<std::pair<int, int>> events;  // (column, +1 where a span starts, -1 past its end)
-    for (size_t i = 0; i < spans.size();) {
-        const int y = spans[i].y;
-        size_t end = i;
-        while (end < spans.size() && spans[end].y == y) ++end;
-        if (end == i + 1) {
-            add(0, y, spans[i].x0, spans[i].x1);
-            i = end;
-            continue;
-        }
-        events.clear();
-        for (; i < end; ++i) {
-            events.push_back({spans[i].x0, 1});
-            events.push_back({spans[i].x1, -1});
-        }
-        std::sort(events.begin(), events.end());
-        int depth = 0;
-        for (size_t e = 0; e < events.size();) {
-            const int x = events[e].first;
-            while (e < events.size() && events[e].first == x) depth += events[e++].second;
-            if (depth > 0 && e < events.size()) {
-                const int next = events[e].first;
-                for (size_t l = 0; l < std::min<size_t>(depth, maxLayers); ++l) add(l, y, x, next);
+const std::vector<std::vector<SDL_Rect>>& SpanLayers::build(const std::vector<Span>& spans, size_t maxLayers) {
+    for (auto& s : segments_) s.clear();
+    for (auto& l : layers_) l.clear();
+    used_ = 0;
+    if (spans.empty() || maxLayers == 0) return layers_;
+
+    // By row, each row's spans in the order given.
+    int top = spans[0].y, bottom = spans[0].y;
+    for (const Span& s : spans) {
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    rowEnd_.assign(static_cast<size_t>(bottom - top) + 2, 0);
+    for (const Span& s : spans) ++rowEnd_[static_cast<size_t>(s.y - top) + 1];
+    for (size_t r = 1; r < rowEnd_.size(); ++r) rowEnd_[r] += rowEnd_[r - 1];
+    byRow_.resize(spans.size());
+    for (const Span& s : spans) byRow_[static_cast<size_t>(rowEnd_[static_cast<size_t>(s.y - top)]++)] = s;
+
+    size_t begin = 0;
+    for (size_t r = 0; r + 1 < rowEnd_.size(); ++r) {
+        const size_t end = static_cast<size_t>(rowEnd_[r]);
+        const int y = top + static_cast<int>(r);
+        std::sort(byRow_.begin() + static_cast<ptrdiff_t>(begin), byRow_.begin() + static_cast<ptrdiff_t>(end),
+                  [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+        bool overlap = false;
+        for (size_t i = begin + 1; i < end && !overlap; ++i) overlap = byRow_[i].x0 < byRow_[i - 1].x1;
+        if (!overlap || maxLayers == 1) {
+            for (size_t i = begin; i < end; ++i) add(0, y, byRow_[i].x0, byRow_[i].x1);
+        } else {
+            events_.clear();
+            for (size_t i = begin; i < end; ++i) {
+                events_.push_back({byRow_[i].x0, 1});
+                events_.push_back({byRow_[i].x1, -1});
+            }
+            std::sort(events_.begin(), events_.end());
+            int depth = 0;
+            for (size_t e = 0; e < events_.size();) {
+                const int x = events_[e].first;
+                while (e < events_.size() && events_[e].first == x) depth += events_[e++].second;
+                if (depth > 0 && e < events_.size())
+                    for (size_t l = 0; l < std::min<size_t>(static_cast<size_t>(depth), maxLayers); ++l)
+                        add(l, y, x, events_[e].first);
             }
         }
+        begin = end;
     }
-    if (layers.size() < segments.size()) layers.resize(segments.size());
-    for (size_t l = 0; l < segments.size(); ++l) joinRows(segments[l], layers[l]);
+    if (layers_.size() < used_) layers_.resize(used_);
+    for (size_t l = 0; l < used_; ++l) joinRows(segments_[l], layers_[l]);
+    return layers_;
 }
 
 }  // namespace rt::sdl

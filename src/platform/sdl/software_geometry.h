@@ -42,7 +42,23 @@ void appendTriangleSpans(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, const SDL_Rec
 
 // Rectangles that cover each pixel as many times as the spans do, in layers: layer n holds
 // the pixels that more than n spans cover, each once, with matching runs of rows joined into
-// taller rectangles. Layers past `maxLayers` are left out. Sorts `spans`; `layers` is reused.
-void spanLayers(std::vector<Span>& spans, size_t maxLayers, std::vector<std::vector<SDL_Rect>>& layers);
+// taller rectangles. Keeps its buffers from one shape to the next.
+class SpanLayers {
+public:
+    // Layers past `maxLayers` are left out.
+    const std::vector<std::vector<SDL_Rect>>& build(const std::vector<Span>& spans, size_t maxLayers);
+
+private:
+    void add(size_t layer, int y, int x0, int x1);
+    void joinRows(const std::vector<Span>& segments, std::vector<SDL_Rect>& out);
+
+    std::vector<Span> byRow_;
+    std::vector<int> rowEnd_;
+    std::vector<std::pair<int, int>> events_;  // (column, +1 where a span starts, -1 past its end)
+    std::vector<std::vector<Span>> segments_;   // by layer, row by row, left to right
+    size_t used_ = 0;                           // layers with segments
+    std::vector<SDL_Rect> open_, next_;
+    std::vector<std::vector<SDL_Rect>> layers_;
+};
 
 }  // namespace rt::sdl

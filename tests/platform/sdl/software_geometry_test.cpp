@@ -100,6 +100,7 @@ int coverAt(const std::vector<std::vector<SDL_Rect>>& layers, size_t layer, int 
 
 TEST(SpanLayers, CoverEachPixelAsOftenAsTheSpansOnceALayer) {
     std::mt19937 rng(7);
+    SpanLayers layering;  // kept from round to round, as the renderer keeps it
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<Span> spans;
@@ -113,9 +114,8 @@ TEST(SpanLayers, CoverEachPixelAsOftenAsTheSpansOnceALayer) {
                 for (int x = x0; x < x1; ++x) ++count[r * 40 + x];
             }
         }
-        std::vector<std::vector<SDL_Rect>> layers;
         const size_t most = round % 4 == 0 ? 1 : spans.size();
-        spanLayers(spans, most, layers);
+        const auto& layers = layering.build(spans, most);
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 40; ++x) {
                 const int want = std::min<int>(count[y * 40 + x], static_cast<int>(most));
@@ -131,8 +131,8 @@ TEST(SpanLayers, JoinMatchingRowsIntoOneRectangle) {
     std::vector<Span> spans;
     for (int y = 5; y < 25; ++y) spans.push_back({y, 3, 30});
     spans.push_back({25, 3, 29});
-    std::vector<std::vector<SDL_Rect>> layers;
-    spanLayers(spans, 1, layers);
+    SpanLayers layering;
+    const auto& layers = layering.build(spans, 1);
     ASSERT_EQ(layers.size(), 1u);
     ASSERT_EQ(layers[0].size(), 2u);
     EXPECT_EQ(layers[0][0].y, 5);
