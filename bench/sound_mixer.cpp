@@ -15,7 +15,8 @@ std::shared_ptr<const rt::SoundData> tone(int channels, int rate, double seconds
     d->channels = channels;
     auto frames = static_cast<size_t>(seconds * rate);
     d->samples.resize(frames * static_cast<size_t>(channels));
-    for (size_t i = 0; i < d->samples.size(); ++i) d->samples[i] = 0.3f * std::sin(0.01f * static_cast<float>(i));
+    for (size_t i = 0; i < d->samples.size(); ++i)
+        d->samples[i] = static_cast<int16_t>(0.3f * rt::SoundData::kFullScale * std::sin(0.01f * static_cast<float>(i)));
     return d;
 }
 

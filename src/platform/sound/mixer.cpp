@@ -69,7 +69,8 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
     const SoundData& d = *v.data;
     const double end = static_cast<double>(d.frames());
     const double step = static_cast<double>(d.sampleRate) / rate_;
-    const float* s = d.samples.data();
+    const int16_t* s = d.samples.data();
+    constexpr float scale = 1 / SoundData::kFullScale;
     const int ch = d.channels;
     // The whole gain range in kGainRampFrames, smaller changes sooner.
     const float glide = 2.5f / kGainRampFrames;
@@ -99,11 +100,11 @@ void Mixer::mix(Voice& v, float* acc, int frames) {
         auto i0 = static_cast<int64_t>(v.cursor);
         int64_t i1 = std::min<int64_t>(i0 + 1, static_cast<int64_t>(end) - 1);
         auto t = static_cast<float>(v.cursor - static_cast<double>(i0));
-        float l0 = s[i0 * ch], l1 = s[i1 * ch];
+        float l0 = s[i0 * ch] * scale, l1 = s[i1 * ch] * scale;
         float left = l0 + (l1 - l0) * t;
         float right = left;
         if (ch == 2) {
-            float r0 = s[i0 * ch + 1], r1 = s[i1 * ch + 1];
+            float r0 = s[i0 * ch + 1] * scale, r1 = s[i1 * ch + 1] * scale;
             right = r0 + (r1 - r0) * t;
         }
         const float g = v.gain * v.edge;

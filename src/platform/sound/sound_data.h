@@ -7,12 +7,16 @@
 
 namespace rt {
 
-// Decoded audio: interleaved float samples in -1..1 at the file's own rate.
+// Audio as the file holds it: interleaved 16-bit PCM at the file's own rate, a sample s
+// standing for s / kFullScale. Not widened to floats: half the memory for the run, and a file
+// reads straight into place.
 struct SoundData {
+    static constexpr float kFullScale = 32768;
+
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
 
     int64_t frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
     double durationMs() const { return sampleRate > 0 ? static_cast<double>(frames()) * 1000.0 / sampleRate : 0; }

@@ -23,7 +23,7 @@ struct Loaded {
 Loaded load(const SoundEntry& e) {
     auto data = rt::loadWav(rt::AssetLibrary::instance().soundPath(e.asset), e.asset);
     float peak = 0;
-    for (float s : data->samples) peak = std::max(peak, std::fabs(s));
+    for (int16_t s : data->samples) peak = std::max(peak, std::fabs(s / rt::SoundData::kFullScale));
     return {&e, data, peak * e.volume};
 }
 

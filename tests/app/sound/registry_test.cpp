@@ -56,8 +56,9 @@ TEST(SoundRegistry, LoopingMusicWrapsToItsStartOffsetWithoutAStep) {
         const auto last = data->frames() - 1;
         const auto loopStart = std::llround(e.startMs * data->sampleRate / 1000);
         for (int c = 0; c < ch; ++c) {
-            float step = data->samples[static_cast<size_t>(last * ch + c)] -
-                         data->samples[static_cast<size_t>(loopStart * ch + c)];
+            const float step = (data->samples[static_cast<size_t>(last * ch + c)] -
+                                data->samples[static_cast<size_t>(loopStart * ch + c)]) /
+                               rt::SoundData::kFullScale;
             EXPECT_LT(std::fabs(step), 0.01f) << "channel " << c;
         }
     }

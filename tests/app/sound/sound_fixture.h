@@ -46,7 +46,7 @@ protected:
             auto d = std::make_shared<rt::SoundData>();
             d->name = e.asset;
             d->sampleRate = 1000;
-            d->samples.assign(e.music ? kMusicMs : kEffectMs, 0.0f);
+            d->samples.assign(e.music ? kMusicMs : kEffectMs, 0);
             system.provide(d);
         }
     }

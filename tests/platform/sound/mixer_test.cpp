@@ -10,12 +10,17 @@
 namespace rt {
 namespace {
 
+// A level of full scale as a sample.
+int16_t pcm(double level) {
+    return static_cast<int16_t>(std::lround(std::clamp(level * SoundData::kFullScale, -32768.0, 32767.0)));
+}
+
 std::shared_ptr<const SoundData> constant(float value, int frames, int rate = 44100, int channels = 1) {
     auto d = std::make_shared<SoundData>();
     d->name = "dc";
     d->sampleRate = rate;
     d->channels = channels;
-    d->samples.assign(static_cast<size_t>(frames) * channels, value);
+    d->samples.assign(static_cast<size_t>(frames) * channels, pcm(value));
     return d;
 }
 
@@ -27,7 +32,7 @@ std::shared_ptr<const SoundData> sine(double hz, float amplitude, int frames, in
     d->channels = channels;
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            d->samples.push_back(amplitude * static_cast<float>(std::sin(2 * 3.14159265358979 * hz * i / 44100)));
+            d->samples.push_back(pcm(amplitude * std::sin(2 * 3.14159265358979 * hz * i / 44100)));
     return d;
 }
 
@@ -102,7 +107,7 @@ TEST(Mixer, PlaysFromTheOffsetTheGivenNumberOfTimes) {
     // 100 frames at 1000 Hz = 100 ms; the mixer runs at 1000 Hz too, so one frame is 1 ms.
     auto d = std::make_shared<SoundData>();
     d->sampleRate = 1000;
-    for (int i = 0; i < 100; ++i) d->samples.push_back(i / 200.0f);
+    for (int i = 0; i < 100; ++i) d->samples.push_back(pcm(i / 200.0));
     Mixer mixer(1000, kNoEdges);
     auto id = mixer.start(d, 60, 3, 1.0f);
     std::vector<int16_t> out(2 * 40);
@@ -125,7 +130,7 @@ TEST(Mixer, ResamplesAndSpreadsMonoToBothSides) {
     Mixer mixer(44100, kNoEdges);
     auto d = std::make_shared<SoundData>();
     d->sampleRate = 22050;
-    d->samples = {0.0f, 0.5f, 0.5f, 0.5f};
+    d->samples = {0, pcm(0.5), pcm(0.5), pcm(0.5)};
     auto id = mixer.start(d, 0, 1, 1.0f);
     std::vector<int16_t> out(2 * 3);
     mixer.render(out.data(), 3);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/assets/asset_library.h"
 #include "platform/sound/null_audio_device.h"
@@ -126,8 +128,8 @@ TEST(SoundSystemAssets, ReadsPcmWavAndNamesTheBrokenFile) {
     EXPECT_EQ(d->channels, 2);
     EXPECT_EQ(d->frames(), 4);
     EXPECT_DOUBLE_EQ(d->durationMs(), 0.5);
-    EXPECT_FLOAT_EQ(d->samples[2], 0.5f);
-    EXPECT_FLOAT_EQ(d->samples[5], -1.0f);
+    EXPECT_EQ(d->samples[2], 16384);
+    EXPECT_EQ(d->samples[5], -32768);
 
     std::ofstream(dir / "sounds" / "Broken.wav") << "RIFF nonsense";
     try {
@@ -137,6 +139,33 @@ TEST(SoundSystemAssets, ReadsPcmWavAndNamesTheBrokenFile) {
         EXPECT_NE(std::string(e.what()).find("Broken"), std::string::npos);
     }
     EXPECT_THROW(loadWav(lib.soundPath("Missing"), "Missing"), AssetError);
+    std::filesystem::remove_all(dir);
+}
+
+// Chunks before and between the format and the samples, odd ones padded to an even length,
+// are stepped over; a data chunk longer than the file is damage.
+TEST(SoundSystemAssets, StepsOverOtherChunksToTheSamples) {
+    auto dir = std::filesystem::temp_directory_path() / "zelko_sound_chunks_test";
+    std::filesystem::create_directories(dir / "sounds");
+    auto write = [&](const std::string& file, uint32_t dataSize) {
+        std::ofstream f(dir / "sounds" / file, std::ios::binary);
+        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(char(v >> (8 * i))); };
+        auto u16 = [&](uint16_t v) { f.put(char(v)); f.put(char(v >> 8)); };
+        f.write("RIFF", 4); u32(0); f.write("WAVE", 4);
+        f.write("LIST", 4); u32(3); f.write("abc", 3); f.put(0);
+        f.write("fmt ", 4); u32(18); u16(1); u16(1); u32(1000); u32(2000); u16(2); u16(16); u16(0);
+        f.write("junk", 4); u32(1); f.put('x'); f.put(0);
+        f.write("data", 4); u32(dataSize);
+        for (int16_t v : {7, -7, 300}) u16(uint16_t(v));
+    };
+    write("Chunks.wav", 6);
+    write("Long.wav", 600);
+    AssetLibrary lib(dir);
+    auto d = loadWav(lib.soundPath("Chunks"), "Chunks");
+    EXPECT_EQ(d->channels, 1);
+    EXPECT_EQ(d->sampleRate, 1000);
+    EXPECT_EQ(d->samples, (std::vector<int16_t>{7, -7, 300}));
+    EXPECT_THROW(loadWav(lib.soundPath("Long"), "Long"), AssetError);
     std::filesystem::remove_all(dir);
 }
 

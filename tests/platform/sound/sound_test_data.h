@@ -11,7 +11,7 @@ inline std::shared_ptr<const SoundData> silence(const std::string& name, int ms)
     auto d = std::make_shared<SoundData>();
     d->name = name;
     d->sampleRate = 1000;
-    d->samples.assign(static_cast<size_t>(ms), 0.0f);
+    d->samples.assign(static_cast<size_t>(ms), 0);
     return d;
 }
 
