@@ -53,7 +53,8 @@ void Renderer::drawSpans(bool opaque) {
 }
 
 void Renderer::fillSpans(SDL_Color c, bool opaque) {
-    if (spanList_.empty()) return;
+    // Blending in a clear colour leaves every pixel as it was.
+    if (spanList_.empty() || (!opaque && c.a == 0)) return;
     // An opaque colour set twice is set once; a blended one is blended in as often as SDL's
     // triangles cover the pixel, one layer at a time.
     const auto& layers = layers_.build(spanList_, opaque ? 1 : spanList_.size());

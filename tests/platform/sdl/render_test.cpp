@@ -199,7 +199,7 @@ TEST_F(RenderTest, ShapesAsSpansSetTheSdlTrianglesPixels) {
     for (int i = 0; i < 60; ++i) {
         auto s = std::make_shared<Shape>();
         Graphics& g = s->graphics;
-        const double alpha = i % 3 == 0 ? 1 : real(0.05, 0.95);
+        const double alpha = i % 3 == 0 ? 1 : i % 13 == 2 ? 0 : real(0.05, 0.95);
         if (i % 4 != 3) g.beginFill(colour(), alpha);
         if (i % 2 == 1) g.lineStyle(real(1, 9), colour(), i % 6 == 1 ? 1 : real(0.2, 0.9));
         const double x = real(-80, 600), y = real(-80, 900), w = real(4, 420), h = real(4, 420);
