@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/missions/mission_factory.h"
+#include "game/tap_overlaps.h"
+#include "game_screen_fixture.h"
+#include "platform/sdl/ttf_text_metrics.h"
+#include "ui/dialogs/tutorial/tutorial_overlay.h"
+
+namespace zelko::testing {
+namespace {
+
+// Every screen a player meets, reached through the real screen by taps where a player would
+// tap, with the game's own font: no visible control takes the taps of another.
+class GameScreenLayoutTest : public GameScreenTest {
+protected:
+    static void SetUpTestSuite() { rt::sdl::TtfTextMetrics::installJapanese(); }
+    static void TearDownTestSuite() { rt::TextMetrics::install(nullptr); }
+
+    // The guide's speech box stands over the screen by design: what it covers does not count,
+    // but the control it points at must be clear of it.
+    void expectApart(const std::string& screen) {
+        const TapLayers layers{{runtime->find("main.game.zoomContainer"), runtime->find("main.game._bg")},
+                               {scene->tutorial_pop.get()}};
+        const auto found = tapOverlaps(runtime->stage(), runtime->input(), layers);
+        EXPECT_TRUE(found.empty()) << "on " << screen << ":\n" << describe(found);
+        const auto& guide = dynamic_cast<const TutorialPop&>(*scene->tutorial_pop);
+        if (guideShown() && guide.isWaiting() && !guide.awaitsPlot() && guide.pushTarget())
+            EXPECT_EQ(coveredPoints(runtime->stage(), runtime->input(), *guide.pushTarget()), 0)
+                << "on " << screen << " the guide covers the control it points at";
+    }
+    void tapAndSettle(const std::string& path, int settle = 40) {
+        ASSERT_TRUE(runtime->tap(path)) << path;
+        runtime->stepFrames(settle);
+    }
+    // A tap at the middle of a plot of the field, as drawn.
+    void tapPlot(const rt::DisplayObject& plot) {
+        const rt::Rect b = plot.getBounds(&runtime->stage());
+        runtime->tapAt({b.x + b.width / 2, b.y + b.height / 2});
+        runtime->stepFrames(40);
+    }
+    ObjectContainer& freePlot() const {
+        for (ObjectContainer* s : slots())
+            if (s->isBlank() && s->getLv() >= 1) return *s;
+        throw std::runtime_error("no free plot");
+    }
+    void closeFront() {
+        if (scene->myThread()) scene->myThread()->finalize();
+        runtime->stepFrames(30);
+    }
+    Tutorial_pop& guide() const { return *scene->tutorial_pop; }
+    bool guideShown() const { return shown("main.game.tutorial_pop"); }
+    // Turns the guide's pages until it points at a control (or closes); each page is checked.
+    void readGuideUntil(int frame) {
+        for (int i = 0; i < 40 && guideShown() && guide().dialogFrame() < frame; ++i) {
+            expectApart("the guide's page " + std::to_string(guide().dialogFrame()));
+            tapAndSettle("main.game.tutorial_pop.art._dialog._box", 20);
+        }
+        ASSERT_EQ(guide().dialogFrame(), frame);
+        expectApart("the guide's page " + std::to_string(frame));
+    }
+};
+
+TEST_F(GameScreenLayoutTest, TheNightsScreensKeepTheirControlsApart) {
+    toStandby();
+    main->_save->setPrisoner(1, 5);
+    main->_save->setKanshu(1, 1);
+    ObjectContainer& jail = build("Room");
+    closeFront();
+    expectApart("the night with the standby panel");
+
+    tapAndSettle("main.game._footer.art.btn1");
+    expectApart("the building menu");
+    tapAndSettle("main.game.menu_pop.art.roomsMC.item1");
+    expectApart("the building menu waiting for a plot");
+    tapPlot(freePlot());
+    ASSERT_TRUE(shown("main.game.menu_pop.art.checkBox"));
+    expectApart("the build confirmation");
+    tapAndSettle("main.game.menu_pop.art.checkBox.no_btn");
+
+    for (const char* button : {"shujin_btn", "kanshu_btn"}) {
+        tapAndSettle(std::string("main.game._footer.art.") + button);
+        expectApart(std::string("the menu of ") + button);
+        tapAndSettle("main.game.menu_pop.art.ichiranMC.item1");
+        expectApart(std::string("the menu of ") + button + " with its detail box");
+    }
+    tapAndSettle("main.game._footer.art.kanshu_btn");
+    ASSERT_EQ(scene->myThread(), nullptr) << "the guard button closes its own menu";
+
+    tapPlot(jail);
+    ASSERT_NE(scene->myThread(), nullptr);
+    ASSERT_EQ(scene->myThread()->name, "status_pop");
+    expectApart("the status dialog");
+    tapAndSettle("main.game.status_pop.art._dialog.vanish_btn");
+    expectApart("the demolish question");
+    tapAndSettle("main.game.status_pop.art.destruct_d.no_btn");
+    closeFront();
+
+    for (const char* button : {"main.game.mission_btn", "main.game.help_btn", "main.game._header.art.setting_btn"}) {
+        tapAndSettle(button);
+        ASSERT_NE(scene->myThread(), nullptr) << button;
+        expectApart(std::string("the dialog of ") + button);
+        closeFront();
+    }
+    tapAndSettle("main.game._footer.art.myBoost");
+    expectApart("the help card");
+    tapAndSettle("main.game.help_pop.art.close_btn");
+
+    tapAndSettle("main.game.standbyMC.btn", 80);
+    ASSERT_EQ(scene->myThread(), scene->daily_order.get());
+    expectApart("the plan screen");
+    tapAndSettle("main.game.daily_order.art.myContainer.foodMC.food1", 20);
+    tapAndSettle("main.game.daily_order.art.myContainer.workMC.work1", 20);
+    expectApart("the plan screen with its food and work chosen");
+}
+
+TEST_F(GameScreenLayoutTest, TheDaysScreensKeepTheirControlsApart) {
+    startDay(5, 1);
+    build("Room");
+    closeFront();
+    expectApart("the running day");
+
+    tapAndSettle("main.game._footer.art.btn1");
+    expectApart("the training menu");
+    tapAndSettle("main.game.menu_pop.art.skillMenu.teach1");
+    expectApart("the training menu with its detail box");
+    tapAndSettle("main.game._footer.art.btn1");
+
+    scene->call_easyMission(MissionFactory::getSimpleMission(1, 1, 1));
+    frames(200, [this] { return shown("main.game.talkyMC"); });
+    expectApart("a request in the speech bubble");
+    tapAndSettle("main.game.talkyMC.art.touchArea");
+    expectApart("the answer dialog");
+    tapAndSettle("main.game.simpledialog_pop.art._dialog.yes_btn");
+    tapAndSettle("main.game.talkyMC.art.touchArea");
+
+    scene->call_BuildMissionComp(MissionFactory::getBuildMission(1, 1, 1));
+    runtime->stepFrames(60);
+    expectApart("the mission-complete dialog");
+    closeFront();
+
+    TimeKeeper& clock = *scene->timeKeeper();
+    frames(20000, [&] {
+        // Missions and requests that arrive meanwhile are heard and turned down.
+        if (shown("main.game.simpledialog_pop")) runtime->tap("main.game.simpledialog_pop.art._dialog.no_btn");
+        else if (shown("main.game.talkyMC")) runtime->tap("main.game.talkyMC.art.touchArea");
+        return clock.getHour() >= 13;
+    });
+    ASSERT_TRUE(shown("main.game.skip_btn"));
+    expectApart("the day after 13:00 with its skip button");
+
+    scene->toBoudou();
+    runtime->stepFrames(100);
+    expectApart("a riot");
+
+    scene->addExp(1000);
+    tapAndSettle("main.game.skip_btn");
+    frames(2000, [this] { return shown("main.game.result_pop.art.close_btn"); });
+    expectApart("the day's result");
+    tapAndSettle("main.game.result_pop.art.close_btn", 60);
+    frames(200, [this] { return shown("main.game.lvup_pop"); });
+    ASSERT_TRUE(shown("main.game.lvup_pop"));
+    expectApart("the level-up dialog");
+}
+
+// The first night's guide, page by page, from the first room to the plan of the first day.
+TEST_F(GameScreenLayoutTest, TheGuidesPagesKeepTheirControlsApart) {
+    toStandby([](Main&) {});
+    ASSERT_TRUE(guideShown());
+    readGuideUntil(10);
+    tapAndSettle("main.game._footer.art.btn1");
+    ASSERT_EQ(guide().dialogFrame(), 11);
+    expectApart("the guide's page 11");
+    tapAndSettle("main.game.menu_pop.art.roomsMC.item1");
+    expectApart("the guide's page 12");
+    tapPlot(freePlot());
+    expectApart("the guide's page 12 with the build confirmation");
+    tapAndSettle("main.game.menu_pop.art.checkBox.yes_btn", 80);
+    ASSERT_EQ(scene->myThread(), scene->extended_pop.get());
+    expectApart("the building-complete dialog");
+    tapAndSettle("main.game.exd_pop.art.close_btn");
+
+    readGuideUntil(15);
+    tapAndSettle("main.game._footer.art.shujin_btn");
+    expectApart("the guide's page 16");
+    tapAndSettle("main.game.menu_pop.art.ichiranMC.item1");
+    expectApart("the guide's page 17");
+    for (int i = 0; i < 5; ++i) tapAndSettle("main.game.menu_pop.art.detailBox.buy_btn", 10);
+    readGuideUntil(23);
+    tapAndSettle("main.game._footer.art.kanshu_btn");
+    expectApart("the guide's page 24");
+    tapAndSettle("main.game.menu_pop.art.ichiranMC.item1");
+    expectApart("the guide's page 25");
+    tapAndSettle("main.game.menu_pop.art.detailBox.buy_btn");
+    readGuideUntil(28);
+    tapAndSettle("main.game.standbyMC.btn", 80);
+    readGuideUntil(30);
+    tapAndSettle("main.game.daily_order.art.myContainer.foodMC.food1", 20);
+    expectApart("the guide's page 31");
+    tapAndSettle("main.game.daily_order.art.myContainer.workMC.work1", 20);
+    expectApart("the guide's page 32");
+}
+
+}  // namespace
+}  // namespace zelko::testing
