@@ -5,6 +5,7 @@
 
 #include "data/missions/mission_factory.h"
 #include "game/tap_overlaps.h"
+#include "game/text_fit.h"
 #include "game_screen_fixture.h"
 #include "platform/sdl/ttf_text_metrics.h"
 #include "ui/dialogs/tutorial/tutorial_overlay.h"
@@ -30,6 +31,9 @@ protected:
         if (guideShown() && guide.isWaiting() && !guide.awaitsPlot() && guide.pushTarget())
             EXPECT_EQ(coveredPoints(runtime->stage(), runtime->input(), *guide.pushTarget()), 0)
                 << "on " << screen << " the guide covers the control it points at";
+        std::string unreadable;
+        for (const std::string& fault : textFaults(runtime->stage())) unreadable += fault + "\n";
+        EXPECT_TRUE(unreadable.empty()) << "on " << screen << ":\n" << unreadable;
     }
     void tapAndSettle(const std::string& path, int settle = 40) {
         ASSERT_TRUE(runtime->tap(path)) << path;
@@ -98,15 +102,23 @@ TEST_F(GameScreenLayoutTest, TheNightsScreensKeepTheirControlsApart) {
     tapAndSettle("main.game.status_pop.art.destruct_d.no_btn");
     closeFront();
 
-    for (const char* button : {"main.game.mission_btn", "main.game.help_btn", "main.game._header.art.setting_btn"}) {
+    for (const char* button : {"main.game.mission_btn", "main.game._header.art.setting_btn"}) {
         tapAndSettle(button);
         ASSERT_NE(scene->myThread(), nullptr) << button;
         expectApart(std::string("the dialog of ") + button);
         closeFront();
     }
-    tapAndSettle("main.game._footer.art.myBoost");
-    expectApart("the help card");
-    tapAndSettle("main.game.help_pop.art.close_btn");
+    tapAndSettle("main.game.help_btn");
+    for (const char* tab : {"charTab", "statusTab", "bonusTab"}) {
+        tapAndSettle(std::string("main.game.manual_pop.art.inBox.") + tab);
+        expectApart(std::string("the manual's page ") + tab);
+    }
+    closeFront();
+    for (const char* gauge : {"main.game._footer.art.myBoost", "main.game._header.art.stressMC"}) {
+        tapAndSettle(gauge);
+        expectApart(std::string("the help card of ") + gauge);
+        tapAndSettle("main.game.help_pop.art.close_btn");
+    }
 
     tapAndSettle("main.game.standbyMC.btn", 80);
     ASSERT_EQ(scene->myThread(), scene->daily_order.get());

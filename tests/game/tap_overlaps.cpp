@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/node_path.h"
 #include "platform/display/container.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/input.h"
@@ -27,13 +28,6 @@ bool listensForTaps(const rt::DisplayObject& node) {
 bool inside(const rt::Rect& inner, const rt::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
-}
-
-std::string pathOf(const rt::DisplayObject& node) {
-    std::string path;
-    for (const rt::DisplayObject* n = &node; n && n->parent(); n = n->parent())
-        path = (n->name.empty() ? "(unnamed)" : n->name) + (path.empty() ? "" : "." + path);
-    return path;
 }
 
 // The control a tap on this target reaches first as it bubbles up, or null.
@@ -120,10 +114,10 @@ std::vector<TapOverlap> tapOverlaps(rt::Stage& stage, const rt::Input& input, co
             }
             const rt::DisplayObject* taker = takerOf(target);
             if (!taker || within(control, taker) || withinAny(taker, layers.guides)) continue;
-            if (!inside(taker->getBounds(&stage), b)) ++takenBy[pathOf(*taker)];
+            if (!inside(taker->getBounds(&stage), b)) ++takenBy[nodePath(*taker)];
         }
         if (reached == 0) continue;  // behind something everywhere: not on this screen
-        for (const auto& [taker, points] : takenBy) overlaps.push_back({pathOf(*control), taker, points});
+        for (const auto& [taker, points] : takenBy) overlaps.push_back({nodePath(*control), taker, points});
     }
     return overlaps;
 }
