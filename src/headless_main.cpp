@@ -15,6 +15,7 @@
 #include "platform/scenario/scenario.h"
 #include "platform/sdl/ttf_text_metrics.h"
 #include "platform/sound/sound_system.h"
+#include "services/offline/house_ad_services.h"
 #include "services/offline/offline_services.h"
 
 namespace {
@@ -31,23 +32,27 @@ struct OwnFolder {
 }  // namespace
 
 // Runs the whole game on a virtual clock from a scenario file (see platform/scenario/scenario.h):
-//   zelko_headless SCENARIO [--data DIR] [--quiet]
+//   zelko_headless SCENARIO [--data DIR] [--quiet] [--house-ads]
 // Shots are written relative to the working folder. The game's store lives in DIR (default: a
 // new folder under the system's temporary folder, removed at the end). Every path is made
-// absolute at the start, so a relative one can never fall back on the player's own store.
+// absolute at the start, so a relative one can never fall back on the player's own store. With
+// --house-ads every ad page loads and an interstitial is always ready (see HouseAdServices), so
+// the ad roads can be driven.
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc < 2) {
-        std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--quiet]\n";
+        std::cerr << "usage: zelko_headless SCENARIO [--data DIR] [--quiet] [--house-ads]\n";
         return 2;
     }
     fs::path scenario = fs::absolute(argv[1]);
     fs::path data;
     bool quiet = false;
+    bool houseAds = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--data" && i + 1 < argc && *argv[i + 1]) data = fs::absolute(argv[++i]);
         else if (a == "--quiet") quiet = true;
+        else if (a == "--house-ads") houseAds = true;
         else {
             std::cerr << "zelko_headless: unknown option " << a << "\n";
             return 2;
@@ -78,8 +83,10 @@ int main(int argc, char** argv) {
         rt::HeadlessRuntime runtime;
         rt::sdl::TtfTextMetrics::installJapanese();
         rt::SoundSystem sound;
-        zelko::OfflineServices services;
-        auto game = zelko::Main::create(runtime, services, {}, zelko::gameScenes());
+        std::unique_ptr<zelko::OfflineServices> services;
+        if (houseAds) services = std::make_unique<zelko::HouseAdServices>(runtime);
+        else services = std::make_unique<zelko::OfflineServices>();
+        auto game = zelko::Main::create(runtime, *services, {}, zelko::gameScenes());
         rt::ScenarioRunner runner(runtime, fs::current_path(), &std::cout);
         auto failures = runner.run(steps, scenario.string());
         game->removeFromParent();

@@ -26,8 +26,8 @@ namespace zelko {
 class Main;
 class MyFileObject;
 
-// Makes the advertising and online services the entry object owns. The desktop build uses
-// the offline set until the real services exist; tests use recording fakes.
+// Makes the advertising and online services the entry object owns: the offline set, the
+// desktop's network set over it, and recording fakes in tests.
 class ServiceFactory {
 public:
     using Picture = std::shared_ptr<const rt::BitmapData>;
@@ -41,7 +41,8 @@ public:
     virtual VideoRewardsPlus& videoRewards() = 0;
     // The save overlay, hidden; the owner adds its view to itself.
     virtual std::unique_ptr<InterAdMC> createInterAdMC(Main& owner) = 0;
-    virtual std::shared_ptr<InterLoadMC> createInterLoadMC() = 0;
+    // The transition clip, at frame 1; the owner adds its view and holds it in `interLoadMC`.
+    virtual std::shared_ptr<InterLoadMC> createInterLoadMC(Main& owner) = 0;
     // The other-apps overlay, off the visible area; the owner adds its view to itself.
     virtual std::unique_ptr<Appjisha> createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain,
                                                      int32_t appID, const std::string& vNo, int32_t design,

@@ -189,6 +189,7 @@ void Main::playTime() {
         ++timerCnt;
         frmCnt = 0;
     }
+    if (dummyLoopFlg) stepGauge();
 }
 
 void Main::addPlayTime() {
@@ -224,14 +225,6 @@ void Main::blackObiDisplay() {
     }
     addChild(blackTopMC);
     addChild(blackBottomMC);
-}
-
-void Main::ad_chudan_all() {
-    for (Ad* a : {ad_fotter.get(), ad_600_500.get(), ad_450_375.get(), ad_300_250.get()}) a->_chudan();
-}
-
-void Main::ad_active_all() {
-    for (Ad* a : {ad_fotter.get(), ad_600_500.get(), ad_450_375.get(), ad_300_250.get()}) a->_onActive();
 }
 
 std::unique_ptr<OpeningTutorial> Main::createOpeningTutorial() {
@@ -305,7 +298,10 @@ void Main::returnToTitle(int64_t nowSec) {
     sound->soundMaster.stopBGM();
     sound->soundMaster.stopSEAll();
     closeFullScreenOverlays();
-    if (interAdMC->isOpen()) interAdMC->closeSilently();
+    if (interAdMC->isOpen()) {
+        interAdMC->closeSilently();
+        dummyLoopFlg = false;
+    }
     toTitle();
 }
 

@@ -105,11 +105,31 @@ public:
     std::unique_ptr<InterAdMC> interAdMC;
     std::unique_ptr<Appjisha> ad_appJisha;
     std::unique_ptr<MyMovie> myMovie;
+    std::shared_ptr<rt::DisplayObject> blackTopMC, blackBottomMC;
+
+    // Interstitial pacing. Running time in ms (store key `interTimeNum`), brought up to date
+    // from `kidouTime` (Unix ms) whenever the video-ad manager could show an interstitial.
     double interTimeNum = 0;
     double kidouTime = 0;
-    std::shared_ptr<rt::DisplayObject> blackTopMC, blackBottomMC;
+    static constexpr double MINASI_HAMARI = 900000;
+    static constexpr int32_t kInterMinLevel = 4;
+    // The video-ad manager's timing test: more than 120 s since the last one, and a count.
+    const int32_t inter_dips_sec = 120;
+    const int32_t inter_disp_cnt_max = 0;
+    const std::string inter_joken_or_and = "and";
+    // The transition clip, from `interLoadPlay` until the clip removes itself.
+    std::shared_ptr<InterLoadMC> interLoadMC;
     // The interstitial transition runs: the loading gate waits.
     bool _isInterAdPlaying = false;
+    // The transition's state (0 to 4) and frame count.
+    int32_t cmStat = 0;
+    int32_t cmCnt = 0;
+    // The review latch: 1 once the footer slot showed a good page.
+    int32_t checkOKFlg = 0;
+    // The save overlay's design and gauge.
+    int32_t inter_frameNo = 0;
+    int32_t dummy_percent = 0;
+    bool dummyLoopFlg = false;
 
     // The loading gate.
     LoadingGate gate;
@@ -144,8 +164,26 @@ public:
     // Whether the loading gate is registered.
     bool gateRunning() const { return gateSub_.active(); }
 
+    // --- Advertising ---
+    // The four slots suspend (hidden, or dropped while a video plays) and resume together.
     void ad_chudan_all();
     void ad_active_all();
+    // An interstitial is ready and due, and the running time is 15 minutes or the prison level
+    // 4; written to the store unflushed whenever one is ready and due.
+    bool checkInterConditions();
+    // Plays the transition clip when the conditions hold; false, doing nothing, otherwise.
+    bool interLoadPlay();
+    // The save overlay in design `kind` (3 after the day's result): with the review latch
+    // closed, only the game scene's `close_interAd`. Otherwise the day pauses, the gauge
+    // starts at 0 % and a first opening silences the sound.
+    void houchiPopStart(int32_t kind = 1);
+    // The save overlay's close: the sound comes back silent, then the game scene's
+    // `close_interAd`.
+    void houchiClose();
+    // The review latch: open from the footer slot's first good page for the rest of the run.
+    bool sinsaCheck();
+    // The game's other-apps button: every slot suspends, then the overlay opens.
+    void call_appJisha_start();
 
     // TitleHost.
     MainSound& sounds() override { return *sound; }
@@ -173,6 +211,9 @@ private:
     void showScene(Scene& scene);
     void fpsCheckVer2();
     void curtainDown();
+    void cm_loop();
+    void setUpSaveOverlay();
+    void stepGauge();
 
     rt::Runtime& runtime_;
     ServiceFactory& services_;
@@ -183,6 +224,7 @@ private:
     std::vector<rt::Subscription> listeners_;
     rt::Subscription gateSub_;
     rt::Subscription suspendedSilence_;
+    rt::Subscription cmLoop_;
     // An activation that came while a video played, run once the video has ended.
     std::unique_ptr<rt::Timer> pendingActivate_;
     std::unique_ptr<BrowserNotice> browserNotice_;

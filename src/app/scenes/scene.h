@@ -31,6 +31,10 @@ public:
     virtual bool isBusy() const { return false; }
     // The daily plan is animating.
     virtual bool dailyTweenning() const { return false; }
+    // The save overlay opens (the day pauses) and closes, or declined to open (the day's
+    // result finishes and the interstitial transition follows).
+    virtual void open_interAd() {}
+    virtual void close_interAd() {}
     // The other-apps page closed: a pause taken for it by day is released.
     virtual void close_jisha() {}
 };

@@ -10,7 +10,12 @@ void NoEngineWebView::load(const std::string& url) {
     location_ = url;
     pending_ = timers_.setTimeout(0, [this] {
         pending_ = 0;
-        if (onError) onError();
+        if (pageTitle_.empty()) {
+            if (onError) onError();
+            return;
+        }
+        title_ = pageTitle_;
+        if (onComplete) onComplete();
     });
 }
 

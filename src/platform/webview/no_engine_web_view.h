@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/time/timers.h"
 #include "platform/webview/web_view.h"
@@ -8,9 +9,12 @@ namespace rt {
 
 // The desktop's web view: there is no web engine, so every load reports an error on the next
 // run of the timers. It keeps the viewport and attachment so callers behave as elsewhere.
+// Given a page title, every load instead completes with that title (nothing is drawn): the
+// stand-in of pages that always load, for whole-game checks.
 class NoEngineWebView final : public WebView {
 public:
-    explicit NoEngineWebView(Timers& timers) : timers_(timers) {}
+    explicit NoEngineWebView(Timers& timers, std::string pageTitle = {})
+        : timers_(timers), pageTitle_(std::move(pageTitle)) {}
     ~NoEngineWebView() override;
 
     void load(const std::string& url) override;
@@ -21,7 +25,7 @@ public:
     void setViewport(const WebViewport& viewport) override { viewport_ = viewport; }
     WebViewport viewport() const override { return viewport_; }
     std::string location() const override { return location_; }
-    std::string title() const override { return ""; }
+    std::string title() const override { return title_; }
 
 private:
     Timers& timers_;
@@ -30,6 +34,7 @@ private:
     bool attached_ = false;
     WebViewport viewport_;
     std::string location_;
+    std::string pageTitle_, title_;
 };
 
 }  // namespace rt

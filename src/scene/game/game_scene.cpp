@@ -432,15 +432,12 @@ void GameScene::showStandbyPanel() {
     if (!chapters_->standbyStart().visible) standbyMC->visible = true;
 }
 
-void GameScene::call_appJisha_start() {
-    if (main.ad_appJisha) main.ad_appJisha->_start();
-}
-
+void GameScene::call_appJisha_start() { main.call_appJisha_start(); }
 void GameScene::ad_chudan_all() { main.ad_chudan_all(); }
 void GameScene::ad_active_all() { main.ad_active_all(); }
-
-// Without the save overlay the result ends at once.
-void GameScene::houchiPopStart(int32_t) { result_pop->close_interAd(); }
+bool GameScene::sinsaCheck() const { return main.sinsaCheck(); }
+void GameScene::interLoadPlay() { main.interLoadPlay(); }
+void GameScene::houchiPopStart(int32_t kind) { main.houchiPopStart(kind); }
 
 void GameScene::resultClose_interAd(IThreadObject& result) {
     if (auto* r = dynamic_cast<Result_pop*>(&result)) r->close_interAd();

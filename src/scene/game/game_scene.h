@@ -215,11 +215,9 @@ public:
     void pauseON() override { PopupProtocol::pauseON(); }
     void pauseOFF() override { PopupProtocol::pauseOFF(); }
 
-    // --- The result's view of the scene ---
-    // Web ads are not checked yet: the result never ends through the save overlay.
-    bool sinsaCheck() const override { return false; }
-    // The interstitial transition clip is not played yet.
-    void interLoadPlay() override {}
+    // --- The result's view of the scene: the entry object's ad pacing ---
+    bool sinsaCheck() const override;
+    void interLoadPlay() override;
     void houchiPopStart(int32_t kind) override;
 
     // --- The day's money ---

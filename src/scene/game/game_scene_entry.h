@@ -29,6 +29,8 @@ public:
     void onDeactive() override { scene_->onDeactive(); }
     bool isBusy() const override { return scene_->isBusy(); }
     bool dailyTweenning() const override { return scene_->dailyTweenning(); }
+    void open_interAd() override { scene_->open_interAd(); }
+    void close_interAd() override { scene_->close_interAd(); }
     void close_jisha() override { scene_->close_jisha(); }
 
     GameScene& scene() const { return *scene_; }

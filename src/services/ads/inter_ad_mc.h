@@ -15,7 +15,8 @@ public:
     // 500 slot on it); false when it was open already.
     virtual bool _start() = 0;
     virtual bool isOpen() const = 0;
-    // Closes it as its close button does, but without handing back to the entry object.
+    // Hides it and stops its slot, without the hand-back to the entry object that its close
+    // button makes.
     virtual void closeSilently() = 0;
 };
 

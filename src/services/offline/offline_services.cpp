@@ -1,6 +1,9 @@
 #include "services/offline/offline_services.h"
 
-#include "platform/display/clip.h"
+#include "platform/display/container.h"
+#include "services/ads/inter_ad_overlay.h"
+#include "services/ads/inter_load_clip.h"
+#include "services/share/share_page.h"
 
 namespace zelko {
 
@@ -69,30 +72,6 @@ public:
     bool isVideoPlaying() const override { return false; }
 };
 
-class OfflineInterAdMC final : public InterAdMC {
-public:
-    rt::Clip& view() override { return *view_; }
-    bool _start() override { return false; }
-    bool isOpen() const override { return false; }
-    void closeSilently() override {}
-
-private:
-    std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
-};
-
-class OfflineInterLoadMC final : public InterLoadMC {
-public:
-    rt::Clip& view() override { return *view_; }
-
-private:
-    std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
-};
-
-class OfflineTweet final : public MyTweet {
-public:
-    void share(const std::string&) override {}
-};
-
 class OfflineMovie final : public MyMovie {
 public:
     const std::string& movie_url() const override { return url_; }
@@ -126,14 +105,19 @@ std::unique_ptr<Ad> OfflineServices::createAd(Main&, rt::Stage&, const std::stri
 }
 std::unique_ptr<AD_NG> OfflineServices::createAdNG(const ServerAddress&, Main&) { return std::make_unique<OfflineAdNG>(); }
 VideoRewardsPlus& OfflineServices::videoRewards() { return *video_; }
-std::unique_ptr<InterAdMC> OfflineServices::createInterAdMC(Main&) { return std::make_unique<OfflineInterAdMC>(); }
-std::shared_ptr<InterLoadMC> OfflineServices::createInterLoadMC() { return std::make_shared<OfflineInterLoadMC>(); }
+std::unique_ptr<InterAdMC> OfflineServices::createInterAdMC(Main& owner) {
+    return std::make_unique<InterAdOverlay>(owner);
+}
+std::shared_ptr<InterLoadMC> OfflineServices::createInterLoadMC(Main& owner) {
+    return std::make_shared<InterLoadClip>(owner);
+}
 std::unique_ptr<Appjisha> OfflineServices::createAppjisha(Main&, rt::Stage&, const ServerAddress&, int32_t,
                                                           const std::string&, int32_t, Picture, Picture, Picture) {
     return std::make_unique<OfflineAppjisha>();
 }
-std::unique_ptr<MyTweet> OfflineServices::createMyTweet(const ServerAddress&, const std::string&, const std::string&) {
-    return std::make_unique<OfflineTweet>();
+std::unique_ptr<MyTweet> OfflineServices::createMyTweet(const ServerAddress& domain, const std::string&,
+                                                        const std::string&) {
+    return std::make_unique<SharePage>(domain);
 }
 std::unique_ptr<MyMovie> OfflineServices::createMyMovie() { return std::make_unique<OfflineMovie>(); }
 MyDB& OfflineServices::myDB() { return *db_; }

@@ -7,7 +7,9 @@ namespace zelko {
 
 // The services of a build without network services: no ad page ever loads, no video is ever
 // ready, the install ping and push registration are not sent (so they are tried again at
-// the next title), and the overlays stay hidden off the visible area. A set with some real services derives from it.
+// the next title), and the full-screen overlays stay hidden off the visible area. The save
+// overlay, the transition clip and the share page are the real ones. A set with some real
+// services derives from it.
 class OfflineServices : public ServiceFactory {
 public:
     OfflineServices();
@@ -19,7 +21,7 @@ public:
     std::unique_ptr<AD_NG> createAdNG(const ServerAddress& domain, Main& owner) override;
     VideoRewardsPlus& videoRewards() override;
     std::unique_ptr<InterAdMC> createInterAdMC(Main& owner) override;
-    std::shared_ptr<InterLoadMC> createInterLoadMC() override;
+    std::shared_ptr<InterLoadMC> createInterLoadMC(Main& owner) override;
     std::unique_ptr<Appjisha> createAppjisha(Main& owner, rt::Stage& stage, const ServerAddress& domain, int32_t appID,
                                              const std::string& vNo, int32_t design, Picture background,
                                              Picture closeButton, Picture header) override;

@@ -7,8 +7,9 @@ namespace zelko {
 class MyTweet {
 public:
     virtual ~MyTweet() = default;
-    // Shares a text; the first line is the application's name, the title follows.
-    virtual void share(const std::string& text) = 0;
+    // Shares a whole share text (body, " - ", the title and the link section); failures are
+    // ignored.
+    virtual void _tw(const std::string& text) = 0;
 };
 
 }  // namespace zelko

@@ -22,8 +22,9 @@ namespace zelko {
 // registration is the real one on a notifier that supports no style, so the desktop never
 // subscribes nor sends a token. The ad slots and the full-screen overlays are the real ones on
 // the desktop's web view, which has no engine: every page fails, so no slot shows and the
-// full-screen ad never appears. Sharing stays offline. The transport and the runtime must
-// outlive it; its owner polls the transport.
+// full-screen ad never appears. The save overlay, the transition clip and the share page are
+// the offline set's. The transport and the runtime must outlive it; its owner polls the
+// transport.
 class NetworkServices final : public OfflineServices {
 public:
     NetworkServices(rt::HttpTransport& transport, rt::Runtime& runtime);

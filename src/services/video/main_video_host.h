@@ -16,8 +16,9 @@ public:
     void _chudan() override;
     void _active() override;
     // The entry object's values: 120 seconds, a count of 0, "and".
-    InterTimingSettings interTiming() const override { return {}; }
-    // Closes whichever of the full-screen ad and the other-apps overlay is up.
+    InterTimingSettings interTiming() const override;
+    // Closes whichever of the full-screen ad and the other-apps overlay is up, and drops the
+    // other-apps page's web view in any case.
     void closeOverlaysForVideo() override;
 
 private:

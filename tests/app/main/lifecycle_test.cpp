@@ -180,13 +180,15 @@ TEST_F(LifecycleTest, TheLongAbsenceClosesAnOpenSaveOverlaySilently) {
     start();
     untilStarted();
     toGame();
-    services->interAdMC->_start();
+    services->ad("fotter").complete = true;
+    main->houchiPopStart(3);
     ASSERT_TRUE(services->interAdMC->isOpen());
     runtime->sendDeactivate();
     away(1000);
     runtime->sendActivate();
     EXPECT_FALSE(services->interAdMC->isOpen());
     EXPECT_EQ(services->log.count("interAdMC.closeSilently"), 1);
+    EXPECT_FALSE(main->dummyLoopFlg) << "the gauge stops with it";
     EXPECT_NE(main->titleScene, nullptr);
 }
 

@@ -31,6 +31,21 @@ TEST_F(NoEngineWebViewTest, EveryLoadFailsOnTheNextRunOfTheTimersNeverInsideTheL
     EXPECT_EQ(errors, 2) << "a new load replaces the pending one";
 }
 
+TEST_F(NoEngineWebViewTest, WithAPageTitleEveryLoadCompletesWithIt) {
+    NoEngineWebView page(runtime.timers(), "house");
+    page.onError = [this] { ++errors; };
+    page.onComplete = [this, &page] {
+        ++completions;
+        EXPECT_EQ(page.title(), "house");
+    };
+    page.load("http://app.example/page");
+    EXPECT_EQ(completions, 0);
+    runtime.advanceMs(0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(page.location(), "http://app.example/page");
+}
+
 TEST_F(NoEngineWebViewTest, StopAndDisposeDropThePendingFailure) {
     view.load("http://app.example/page");
     view.stop();

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ protected:
     CallLog log;
     std::unique_ptr<FakeSceneParts> parts;
     std::shared_ptr<RecordingScene> scene;
+    // Runs on the parts before each scene is made from them.
+    std::function<void(FakeSceneParts&)> onParts;
 
     // The game screen behind the loading gate, not yet started. Every tutorial scenario
     // counts as done; tests of the tutorials say which are due.
@@ -34,6 +37,7 @@ protected:
             untilStarted();
         }
         parts = std::make_unique<FakeSceneParts>(log, withTutorial);
+        if (onParts) onParts(*parts);
         main->gameSceneFactory = [this](Main& m) {
             scene = GameScene::create<RecordingScene>(m, *parts, log);
             parts->holdBy(*scene);

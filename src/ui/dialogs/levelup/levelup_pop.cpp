@@ -18,6 +18,7 @@
 #include "scene/popup/thread_capture.h"
 #include "ui/dialogs/complete/rectangle_ad.h"
 #include "app/ui/art_child.h"
+#include "ui/dialogs/info/share_text.h"
 #include "ui/dialogs/levelup/levelup_host.h"
 #include "ui/dialogs/levelup/scene_levelup_host.h"
 
@@ -213,14 +214,13 @@ void LevelupPop::fireworks(bool play) {
 std::string LevelupPop::shareText(int32_t level) const {
     const std::string body = "刑務所レベル" + std::to_string(level) + "になりました！\n現在の刑務所世界ランキング\u3000第" +
                              numberToText(ObjectFactory::getRanking(level)) + "位";
-    const std::string link = "http://" + main_->domain.host + "/" + main_->push_app_id;
-    return body + " - " + main_->GAME_TITLE + "\nアプリ：" + link + "\n\n\n";
+    return zelko::shareText(body, *main_);
 }
 
 void LevelupPop::onTweet() {
     main_->sound->clickSE();
     try {
-        if (main_->myTW) main_->myTW->share(shareText(main_->_save->myLv()));
+        if (main_->myTW) main_->myTW->_tw(shareText(main_->_save->myLv()));
     } catch (const std::exception& e) {
         rt::trace(std::string("Levelup_pop: share failed: ") + e.what());
     }

@@ -17,7 +17,7 @@
 #include "ui/dialogs/request/request_host.h"
 #include "ui/dialogs/request/scene_request_host.h"
 #include "ui/dialogs/request/speaker.h"
-#include "ui/dialogs/result/share_text.h"
+#include "ui/dialogs/info/share_text.h"
 
 namespace zelko {
 
@@ -157,7 +157,7 @@ void TalkyBubble::onTweet(rt::Event& e) {
     if (!touch || !main_->isTap(*touch)) return;
     main_->sound->clickSE();
     try {
-        if (main_->myTW) main_->myTW->share(tweetText());
+        if (main_->myTW) main_->myTW->_tw(tweetText());
     } catch (const std::exception& err) {
         rt::trace(std::string("TalkyMC: share failed: ") + err.what());
     }

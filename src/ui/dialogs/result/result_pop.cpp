@@ -21,7 +21,7 @@
 #include "services/online/my_tweet.h"
 #include "app/ui/art_child.h"
 #include "ui/dialogs/info/help_pop.h"
-#include "ui/dialogs/result/share_text.h"
+#include "ui/dialogs/info/share_text.h"
 
 namespace zelko {
 
@@ -206,7 +206,7 @@ void ResultPop::onTweet() {
     const std::string body = "今日の収支は" + MyUtil::split3degitNumber(total) + "円の" +
                              (total >= 0 ? "黒字でした。" : "赤字でした。");
     try {
-        main_->myTW->share(shareText(body, *main_));
+        if (main_->myTW) main_->myTW->_tw(shareText(body, *main_));
     } catch (const std::exception& e) {
         rt::trace(std::string("Result_pop: share failed: ") + e.what());
     }

@@ -29,7 +29,7 @@ public:
     std::shared_ptr<Menu_pop> createMenu(GameScene&) override { return menu; }
     std::shared_ptr<Status_pop> createStatus(GameScene&) override { return status; }
     std::shared_ptr<DailyOrder> createDailyOrder(GameScene&) override { return plan; }
-    std::shared_ptr<Result_pop> createResult(GameScene&) override { return result; }
+    std::shared_ptr<Result_pop> createResult(GameScene&) override { return realResult ? realResult : result; }
     std::shared_ptr<Mission_pop> createMissionList(GameScene&) override { return missions; }
     std::shared_ptr<Help_pop> createHelp(GameScene&) override { return help; }
     std::shared_ptr<Manual_pop> createManual(GameScene&) override { return manual; }
@@ -76,6 +76,8 @@ public:
     std::shared_ptr<FakeLevelup> levelup = std::make_shared<FakeLevelup>(log);
     std::shared_ptr<FakeSetting> setting = std::make_shared<FakeSetting>(log);
     std::shared_ptr<FakeTutorial> tutorial;
+    // A real result dialog in place of the fake one, when set before the scene is made.
+    std::shared_ptr<Result_pop> realResult;
 };
 
 }  // namespace zelko::testing

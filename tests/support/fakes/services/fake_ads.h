@@ -55,6 +55,7 @@ public:
         startFlg = 0;
         log_.add(name_ + ".page._stop");
     }
+    void _deleteWebView() override { log_.add(name_ + ".page._deleteWebView"); }
     int32_t startFlg = 0;
 
 private:

@@ -37,7 +37,7 @@ private:
 
 class FakeTweet final : public MyTweet {
 public:
-    void share(const std::string& text) override { shared.push_back(text); }
+    void _tw(const std::string& text) override { shared.push_back(text); }
     std::vector<std::string> shared;
 };
 

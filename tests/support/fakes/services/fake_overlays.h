@@ -2,26 +2,19 @@
 #include <memory>
 
 #include "support/fakes/services/call_log.h"
+#include "platform/assets/asset_library.h"
 #include "platform/display/clip.h"
 #include "services/ads/inter_ad_mc.h"
 #include "services/ads/inter_load_mc.h"
 
 namespace zelko::testing {
 
-// The save overlay with the children the entry object drives.
+// The save overlay over its editor clip, whose children the entry object drives; it logs its
+// openings and silent closes and never hands back.
 class FakeInterAdMC final : public InterAdMC {
 public:
     explicit FakeInterAdMC(CallLog& log) : log_(log) {
-        view_->setClassName("InterAdMC");
         view_->visible = false;
-        for (const char* design : {"_fukkiDesign", "_saveDesign"}) {
-            auto d = std::make_shared<rt::Clip>();
-            d->name = design;
-            auto navi = std::make_shared<rt::Clip>();
-            navi->name = "_navi";
-            d->addChild(navi);
-            view_->addChild(d);
-        }
     }
     rt::Clip& view() override { return *view_; }
     bool _start() override {
@@ -41,16 +34,18 @@ public:
     bool open = false;
 
 private:
-    std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
+    std::shared_ptr<rt::Clip> view_ = rt::AssetLibrary::instance().createClip("InterAdMC");
     CallLog& log_;
 };
 
+// The transition over its editor clip, without the frame scripts of the real one: it never
+// removes itself.
 class FakeInterLoadMC final : public InterLoadMC {
 public:
     rt::Clip& view() override { return *view_; }
 
 private:
-    std::shared_ptr<rt::Clip> view_ = std::make_shared<rt::Clip>();
+    std::shared_ptr<rt::Clip> view_ = rt::AssetLibrary::instance().createClip("InterLoadMC");
 };
 
 }  // namespace zelko::testing

@@ -14,7 +14,8 @@
 namespace zelko::testing {
 
 // Makes recording fakes and keeps a pointer to each for the test; every creation is logged.
-class FakeServiceFactory final : public ServiceFactory {
+// A test that needs a real service in the set derives and makes that one.
+class FakeServiceFactory : public ServiceFactory {
 public:
     CallLog log;
     FakeVideoRewards video{log};
@@ -58,7 +59,10 @@ public:
         interAdMC = i.get();
         return i;
     }
-    std::shared_ptr<InterLoadMC> createInterLoadMC() override { return std::make_shared<FakeInterLoadMC>(); }
+    std::shared_ptr<InterLoadMC> createInterLoadMC(Main&) override {
+        log.add("create interLoadMC");
+        return std::make_shared<FakeInterLoadMC>();
+    }
     std::unique_ptr<Appjisha> createAppjisha(Main&, rt::Stage&, const ServerAddress&, int32_t, const std::string&, int32_t,
                                              Picture, Picture, Picture) override {
         log.add("create appjisha");

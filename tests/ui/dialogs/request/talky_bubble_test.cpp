@@ -216,7 +216,7 @@ TEST_F(RequestTest, RemovalReleasesTapsObserverAndHolder) {
 
 class ThrowingTweet final : public MyTweet {
 public:
-    void share(const std::string&) override { throw std::runtime_error("no network"); }
+    void _tw(const std::string&) override { throw std::runtime_error("no network"); }
 };
 
 class TalkyShare : public RequestTest {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/state/savedata.h"
@@ -12,6 +13,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "services/online/my_tweet.h"
+#include "services/share/share_page.h"
 #include "support/fakes/dialogs/fake_rectangle_ad.h"
 #include "support/fakes/services/call_log.h"
 #include "support/fakes/services/fake_online.h"
@@ -316,25 +318,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultShare,
 
 class ThrowingTweet final : public MyTweet {
 public:
-    void share(const std::string&) override { throw std::runtime_error("no share page"); }
+    void _tw(const std::string&) override { throw std::runtime_error("no share page"); }
 };
 
-TEST_F(ResultTest, AFailedShareIsSwallowed) {
-    main->myTW = std::make_unique<ThrowingTweet>();
-    open(day(500, 0, 100));
-    toFrame(ResultPop::kFrameFinish);
-    std::vector<std::string> lines;
-    rt::setTraceSink([&lines](std::string_view line) { lines.emplace_back(line); });
-    quiet();
-    ASSERT_TRUE(runtime->tap(kShare));
-    rt::setTraceSink({});
-    EXPECT_TRUE(heard("clickSound"));
-    // Caught by the dialog itself, not by the tap's dispatch.
-    EXPECT_EQ(lines, std::vector<std::string>{"Result_pop: share failed: no share page"});
-    EXPECT_TRUE(runtime->visible("result_pop"));
-    tapClose();
-    ms(ResultPop::kFadeOutMs);
-    EXPECT_TRUE(log.has("scene.threadEnd"));
+// A share object that fails, or none at all, leaves the dialog as it was; only the failure is
+// traced, by the dialog itself rather than the tap's dispatch.
+TEST_F(ResultTest, AFailedOrMissingShareIsSwallowed) {
+    struct Case {
+        const char* name;
+        bool present;
+        std::vector<std::string> traced;
+    };
+    for (const Case& c : {Case{"failing", true, {"Result_pop: share failed: no share page"}}, Case{"missing", false, {}}}) {
+        SCOPED_TRACE(c.name);
+        if (c.present) main->myTW = std::make_unique<ThrowingTweet>();
+        else main->myTW.reset();
+        log.clear();
+        open(day(500, 0, 100));
+        toFrame(ResultPop::kFrameFinish);
+        std::vector<std::string> lines;
+        rt::setTraceSink([&lines](std::string_view line) { lines.emplace_back(line); });
+        quiet();
+        ASSERT_TRUE(runtime->tap(kShare));
+        rt::setTraceSink({});
+        EXPECT_TRUE(heard("clickSound"));
+        EXPECT_EQ(lines, c.traced);
+        EXPECT_TRUE(runtime->visible("result_pop"));
+        tapClose();
+        ms(ResultPop::kFadeOutMs);
+        EXPECT_TRUE(log.has("scene.threadEnd"));
+    }
+}
+
+// Through the real share page the texts reach the browser escaped.
+TEST_F(ResultTest, TheShareOpensTheSharePageWithTheEscapedTotal) {
+    const std::string tail =
+        "%20-%20%E7%8D%84%E8%88%8E%E3%82%BC%E3%83%AB%E3%82%B3%0A%E3%82%A2%E3%83%97%E3%83%AA%EF%BC%9A"
+        "http%3A//127.0.0.1%3A8931/vx-zelko%0A%0A%0A";
+    const std::string page = "http://127.0.0.1:8931/api_v1/tw_common.php?in_msg=";
+    main->myTW = std::make_unique<SharePage>(main->domain);
+    for (const auto& [payout, escaped] :
+         {std::pair<double, std::string>{12345, "%E4%BB%8A%E6%97%A5%E3%81%AE%E5%8F%8E%E6%94%AF%E3%81%AF-12%2C345"
+                                                "%E5%86%86%E3%81%AE%E8%B5%A4%E5%AD%97%E3%81%A7%E3%81%97%E3%81%9F%E3%80%82"},
+          std::pair<double, std::string>{0, "%E4%BB%8A%E6%97%A5%E3%81%AE%E5%8F%8E%E6%94%AF%E3%81%AF0"
+                                            "%E5%86%86%E3%81%AE%E9%BB%92%E5%AD%97%E3%81%A7%E3%81%97%E3%81%9F%E3%80%82"}}) {
+        SCOPED_TRACE(payout);
+        opened.clear();
+        open(day(0, 0, payout));
+        toFrame(ResultPop::kFrameTotal);
+        ASSERT_TRUE(runtime->tap(kShare));
+        EXPECT_EQ(opened, std::vector<std::string>{page + escaped + tail});
+        result->shutdown();
+    }
 }
 
 // An observer of the holder: another popup in front shuts it down; removed, it is neither

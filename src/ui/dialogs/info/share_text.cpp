@@ -1,4 +1,4 @@
-#include "ui/dialogs/result/share_text.h"
+#include "ui/dialogs/info/share_text.h"
 
 #include "app/main/main.h"
 
