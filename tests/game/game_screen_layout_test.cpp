@@ -143,6 +143,9 @@ TEST_F(GameScreenLayoutTest, TheDaysScreensKeepTheirControlsApart) {
     scene->call_easyMission(MissionFactory::getSimpleMission(1, 1, 1));
     frames(200, [this] { return shown("main.game.talkyMC"); });
     expectApart("a request in the speech bubble");
+    for (const char* side : {"main.game.help_btn", "main.game.mission_btn"})
+        EXPECT_GE(runtime->find(side)->getBounds(&runtime->stage()).x, runtime->stage().stageWidth)
+            << side << " slid out shows at the edge";
     tapAndSettle("main.game.talkyMC.art.touchArea");
     expectApart("the answer dialog");
     tapAndSettle("main.game.simpledialog_pop.art._dialog.yes_btn");
