@@ -130,16 +130,27 @@ void BM_ShortSearches(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortSearches)->Unit(benchmark::kMicrosecond);
 
-// A character's worst case: a goal out of reach, so the search runs to its limit of 1000.
-void BM_SearchToItsLimit(benchmark::State& state) {
+// A character's worst case: a goal walled in, so the search takes in every cell it can reach
+// before it fails (its cap, four counts a cell of the field, is never met on the field).
+void BM_GoalOutOfReach(benchmark::State& state) {
     rt::HeadlessRuntime runtime;
-    auto map = zelko::buildWalkMap(fieldCells());
+    auto cells = fieldCells();
+    const CellPoint goal{kW - 3, kH - 3};
+    for (int y = goal.y - 1; y <= goal.y + 1; ++y)
+        for (int x = goal.x - 1; x <= goal.x + 1; ++x) cells[y][x] = AStar::X;
+    cells[goal.y][goal.x] = AStar::O;
+    auto map = zelko::buildWalkMap(cells);
     Walker walker;
     walker.cell = meeting(0, 0);
     AStar star(30, &walker);
     star.setMapNode(map);
-    for (auto _ : state) benchmark::DoNotOptimize(star.getRoute(kW - 2, kH - 2));
+    for (auto _ : state) {
+        if (star.getRoute(goal.x, goal.y)) {
+            state.SkipWithError("the walled-in goal was reached");
+            break;
+        }
+    }
 }
-BENCHMARK(BM_SearchToItsLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GoalOutOfReach)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "field/grid/field_geometry.h"
 #include "people/pathfinding/node.h"
 #include "people/pathfinding/path_walker.h"
 #include "people/pathfinding/walk_map.h"
@@ -35,8 +36,11 @@ public:
 
     // Seconds per cell at 24 frames a second.
     static constexpr double TWEEN_TIME = 0.21;
-    // Neighbours a character's search may examine.
-    static constexpr int32_t SEARCH_LIMIT = 1000;
+    // Neighbours a character's search may examine: four for every cell of the field. A search
+    // examines the neighbours of each cell at most once, so on the field the cap is never met
+    // and only a goal out of reach fails; with a cap of 1000, most of the factory's seats were
+    // out of reach of its section's meeting cell.
+    static constexpr int32_t SEARCH_LIMIT = 4 * field_geometry::FIELD_COLUMNS * field_geometry::FIELD_ROWS;
 
     // First step first, goal last; the start cell is not in it. Nodes are copies, so a route
     // outlives the map it was found on.

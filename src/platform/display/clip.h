@@ -46,6 +46,8 @@ public:
     // Sets the script of a frame (an empty function clears it).
     void addFrameScript(int frame, std::function<void()> script);
 
+    Clip* asClip() override { return this; }
+
     // Called by the runtime once per frame while the clip is on the stage.
     void advance();
 

@@ -7,6 +7,8 @@
 namespace rt {
 namespace {
 
+uint64_t g_treeChanges = 0;
+
 void notifyStage(DisplayObject* root, const char* type) {
     Event e(type);
     root->dispatch(e);
@@ -19,6 +21,8 @@ void notifyStage(DisplayObject* root, const char* type) {
 }  // namespace
 
 Container::Container() = default;
+
+uint64_t Container::treeChanges() { return g_treeChanges; }
 
 Container::~Container() {
     for (auto& c : children_) c->parent_ = nullptr;
@@ -37,6 +41,7 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
     children_.insert(children_.begin() + index, child);
+    ++g_treeChanges;
     if (!wasOnStage && onStage()) notifyStage(child.get(), "addedToStage");
     return child.get();
 }
@@ -53,6 +58,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
     bool wasOnStage = child->onStage();
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    ++g_treeChanges;
     if (wasOnStage) notifyStage(child.get(), "removedFromStage");
     return child;
 }
@@ -92,6 +98,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + i);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    ++g_treeChanges;
 }
 
 bool Container::contains(const DisplayObject* obj) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     int numChildren() const { return static_cast<int>(children_.size()); }
     bool contains(const DisplayObject* obj) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+    // Counts every change to the children of any container (added, removed, reordered), so
+    // that what is derived from a tree's shape knows when to derive it again.
+    static uint64_t treeChanges();
+
+    Container* asContainer() override { return this; }
 
     // Follows a "a.b.c" path of instance names; null if any step is missing.
     DisplayObject* find(std::string_view path) const;

@@ -7,6 +7,7 @@
 
 namespace rt {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -61,6 +62,11 @@ public:
     // Whether input can target this object itself; a hit on a plain drawing (shape, bitmap)
     // targets the container that holds it.
     virtual bool interactive() const { return true; }
+
+    // The node as a container or a clip, or null: what a walk over the whole tree asks of
+    // every node, far cheaper than a dynamic_cast.
+    virtual Container* asContainer() { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
     // Sends the event through capture, target and bubble phases along the parent chain.
     void dispatch(Event& event) override;

@@ -1,10 +1,9 @@
 #include "platform/events/event_dispatcher.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include "platform/base/trace.h"
+#include "platform/base/handler_errors.h"
 
 namespace rt {
 namespace detail {
@@ -126,13 +125,7 @@ void EventDispatcher::invokeListeners(Event& event, bool capture) {
             keep = e->owner.lock();
             if (!keep) continue;
         }
-        try {
-            e->handler(event);
-        } catch (const std::exception& ex) {
-            trace(std::string("Error: ") + ex.what());
-        } catch (...) {
-            trace("Error: unknown exception in a listener of " + event.type());
-        }
+        atBoundary([&] { e->handler(event); }, "a listener of " + event.type());
         if (event.stoppedNow_) break;
     }
     --table->dispatching;

@@ -1,10 +1,10 @@
 #include "platform/net/http_transport.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
 #include "platform/base/game_error.h"
+#include "platform/base/handler_errors.h"
 #include "platform/base/trace.h"
 #include "platform/browser/browser.h"
 
@@ -77,11 +77,7 @@ void HttpTransport::poll() {
         open_.erase(it);
         if (!o.traceLabel.empty()) trace("HTTP " + o.traceLabel + ": " + describe(result));
         if (!o.done) continue;
-        try {
-            o.done(result);
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
-        }
+        atBoundary([&] { o.done(result); }, "an HTTP completion");
     }
 }
 

@@ -13,7 +13,7 @@ class VirtualClock;
 // paths from the stage ("scene.menu.btn").
 class HeadlessRuntime : public Runtime {
 public:
-    explicit HeadlessRuntime(uint64_t seed = 0x5EED);
+    explicit HeadlessRuntime(uint64_t seed = kDefaultSeed);
 
     VirtualClock& virtualClock();
 

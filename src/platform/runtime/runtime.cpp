@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/game_error.h"
-#include "platform/base/trace.h"
+#include "platform/base/handler_errors.h"
 #include "platform/display/clip.h"
 
 namespace rt {
@@ -14,10 +14,10 @@ Runtime*& currentRuntime() {
     return r;
 }
 
-void collectClips(DisplayObject* o, std::vector<std::weak_ptr<Clip>>& out) {
-    auto* c = dynamic_cast<Container*>(o);
+void collectClips(DisplayObject* o, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    Container* c = o->asContainer();
     if (!c) return;
-    if (auto* clip = dynamic_cast<Clip*>(c)) out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+    if (c->asClip()) out.push_back(c->weak_from_this());
     for (const auto& child : c->children()) collectClips(child.get(), out);
 }
 
@@ -76,11 +76,7 @@ void Runtime::pump() {
         auto it = pollers_.find(id);
         if (it == pollers_.end()) continue;
         auto poll = it->second.poll;
-        try {
-            poll();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
-        }
+        atBoundary(poll, "a poller");
     }
     timers_.runDue();
     tweens_.update();
@@ -94,16 +90,18 @@ void Runtime::pump() {
 }
 
 void Runtime::runFrame() {
-    std::vector<std::weak_ptr<Clip>> clips;
-    collectClips(stage_.get(), clips);
-    for (auto& w : clips) {
-        auto clip = w.lock();
-        if (!clip || !clip->onStage()) continue;
-        try {
-            clip->advance();
-        } catch (const std::exception& e) {
-            trace(std::string("Error: ") + e.what());
-        }
+    // The list is gathered again only after the tree has changed; a clip that a script takes
+    // off the stage during the pass stands still from then on.
+    if (clipsAt_ != Container::treeChanges()) {
+        clips_.clear();
+        collectClips(stage_.get(), clips_);
+        clipsAt_ = Container::treeChanges();
+    }
+    for (const auto& w : clips_) {
+        auto held = w.lock();
+        if (!held) continue;
+        if (clipsAt_ != Container::treeChanges() && !held->onStage()) continue;
+        atBoundary([&] { held->asClip()->advance(); }, "a frame script");
     }
     ++frameCount_;
     frames_.dispatch(Event(kEnterFrame));

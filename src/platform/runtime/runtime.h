@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/events/event_dispatcher.h"
@@ -31,7 +32,10 @@ inline constexpr const char* kEnterFrame = "enterFrame";
 // priority and registration order. Input, pollers (HTTP), timers and tweens run between frames.
 class Runtime {
 public:
-    explicit Runtime(std::unique_ptr<Clock> clock, uint64_t seed = 0x5EED);
+    // The random source's seed unless one is given.
+    static constexpr uint64_t kDefaultSeed = 0x5EED;
+
+    explicit Runtime(std::unique_ptr<Clock> clock, uint64_t seed = kDefaultSeed);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -95,6 +99,9 @@ private:
     double frameRate_ = 24;
     double nextFrameAt_ = 0;
     int64_t frameCount_ = 0;
+    // The clips on the stage in tree order, as they stood at `clipsAt_` tree changes.
+    std::vector<std::weak_ptr<DisplayObject>> clips_;
+    uint64_t clipsAt_ = UINT64_MAX;
     bool exitRequested_ = false;
     int exitCode_ = 0;
     Runtime* previous_ = nullptr;

@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/base/game_error.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
+#include "platform/scenario/random_play.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/value/value_json.h"
 
 namespace rt {
 namespace {
@@ -21,9 +24,19 @@ const std::map<std::string, std::pair<size_t, size_t>>& commands() {
         {"until-visible", {1, 2}},  {"expect-visible", {1, 1}}, {"expect-hidden", {1, 1}}, {"expect-text", {1, 99}},
         {"expect-frame", {2, 2}},   {"expect-label", {2, 2}},  {"deactivate", {0, 0}},    {"activate", {0, 0}},
         {"exiting", {0, 0}},        {"shot", {1, 1}},          {"dump", {0, 1}},
+        {"restart", {0, 1}},        {"expect-store", {2, 99}}, {"random-play", {1, 1}},
+        {"seed", {1, 1}},           {"store", {1, 1}},         {"store-set", {2, 99}},
     };
     return c;
 }
+
+// Commands whose last argument is the rest of the line.
+bool takesRest(const std::string& command) {
+    return command == "expect-text" || command == "expect-store" || command == "store-set";
+}
+
+// Commands that set up the game before it starts.
+bool isSetup(const std::string& command) { return command == "seed" || command == "store" || command == "store-set"; }
 
 double number(const std::string& s) {
     double v = 0;
@@ -55,6 +68,13 @@ double milliseconds(const std::string& s) {
     return v;
 }
 
+// Game days of a random play: a whole number from 1 to 10,000.
+int days(const std::string& s) {
+    const double v = number(s);
+    if (!(v >= 1 && v <= 10000) || v != std::floor(v)) throw GameError("\"" + s + "\" is not a whole number of days from 1 to 10000");
+    return static_cast<int>(v);
+}
+
 // What each numeric argument of a command must be, checked when the file is read.
 void checkNumbers(const ScenarioStep& s) {
     const std::string& c = s.command;
@@ -65,6 +85,7 @@ void checkNumbers(const ScenarioStep& s) {
     else if (c == "hold") milliseconds(a[1]);
     else if (c == "until-visible" && a.size() > 1) count(a[1]);
     else if (c == "expect-frame") count(a[1]);
+    else if (c == "random-play") days(a[0]);
 }
 
 void dumpTree(std::ostream& out, const DisplayObject& o, int depth) {
@@ -90,6 +111,7 @@ std::vector<ScenarioStep> parseScenario(const std::string& text, const std::stri
     std::istringstream in(text);
     std::string raw;
     int n = 0;
+    bool running = false;
     while (std::getline(in, raw)) {
         ++n;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -107,12 +129,15 @@ std::vector<ScenarioStep> parseScenario(const std::string& text, const std::stri
         if (s.args.size() < lo || s.args.size() > hi)
             throw GameError(where() + s.command + " takes " + std::to_string(lo) +
                             (lo == hi ? "" : " to " + std::to_string(hi)) + " arguments");
+        if (isSetup(s.command) && running)
+            throw GameError(where() + s.command + " sets up the game: it must come before every other command");
+        running = running || !isSetup(s.command);
         try {
             checkNumbers(s);
         } catch (const GameError& e) {
             throw GameError(where() + s.command + ": " + e.what());
         }
-        if (s.command == "expect-text") {
+        if (takesRest(s.command)) {
             // The text runs to the end of the line, "#" included.
             auto at = raw.find(s.args[0], raw.find(s.command) + s.command.size()) + s.args[0].size();
             s.rest = at < raw.size() ? raw.substr(at + 1) : "";
@@ -120,6 +145,40 @@ std::vector<ScenarioStep> parseScenario(const std::string& text, const std::stri
         steps.push_back(std::move(s));
     }
     return steps;
+}
+
+ScenarioSetup takeSetup(std::vector<ScenarioStep>& steps, const std::filesystem::path& folder,
+                        const std::string& file) {
+    ScenarioSetup setup;
+    size_t taken = 0;
+    for (; taken < steps.size() && isSetup(steps[taken].command); ++taken) {
+        const ScenarioStep& s = steps[taken];
+        const std::string where = file + ":" + std::to_string(s.line) + ": ";
+        try {
+            if (s.command == "seed") {
+                uint64_t seed = 0;
+                const std::string& a = s.args[0];
+                auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), seed);
+                if (ec != std::errc() || p != a.data() + a.size()) throw GameError("\"" + a + "\" is not a seed");
+                setup.seed = seed;
+            } else if (s.command == "store") {
+                const std::filesystem::path path = folder / s.args[0];
+                std::ifstream in(path);
+                if (!in) throw GameError(path.string() + " cannot be read");
+                std::stringstream text;
+                text << in.rdbuf();
+                Value keys = valueFromJson(text.str());
+                if (!keys.isObject()) throw GameError(path.string() + " holds no JSON object");
+                for (auto& [key, value] : keys.asObject()) setup.store.set(key, value);
+            } else {
+                setup.store.set(s.args[0], valueFromJson(s.rest));
+            }
+        } catch (const GameError& e) {
+            throw GameError(where + s.command + ": " + e.what());
+        }
+    }
+    steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(taken));
+    return setup;
 }
 
 std::vector<std::string> ScenarioRunner::run(const std::vector<ScenarioStep>& steps, const std::string& file) {
@@ -185,11 +244,28 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
         const DisplayObject* root = a.empty() ? &runtime_.stage() : runtime_.find(a[0]);
         if (!root) throw GameError("no node " + a[0]);
         if (out_) dumpTree(*out_, *root, 0);
+    } else if (c == "restart") {
+        if (!a.empty() && a[0] != "killed") throw GameError("restart takes \"killed\" or nothing, not \"" + a[0] + "\"");
+        return host(s).restart(!a.empty());
+    } else if (c == "expect-store") {
+        const Value want = valueFromJson(s.rest);
+        const std::optional<Value> got = host(s).stored(a[0]);
+        if (!got) return "the store has no " + a[0];
+        if (!(*got == want)) return "the store holds " + a[0] + " = " + valueToJson(*got) + ", not " + valueToJson(want);
+    } else if (c == "random-play") {
+        return RandomPlay(runtime_, host(s), out_).run(days(a[0]));
+    } else if (isSetup(c)) {
+        throw GameError(c + " sets up the game before it starts; take it off with takeSetup");
     } else if (c == "shot") {
         const auto& st = runtime_.stage();
         sdl::renderToPng(st, static_cast<int>(st.stageWidth), static_cast<int>(st.stageHeight), (base_ / a[0]).string());
     }
     return {};
+}
+
+ScenarioHost& ScenarioRunner::host(const ScenarioStep& s) const {
+    if (!host_) throw GameError(s.command + " needs the game, and this runner drives none");
+    return *host_;
 }
 
 }  // namespace rt

@@ -1,11 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/headless_runtime.h"
+#include "platform/scenario/scenario_host.h"
+#include "platform/value/value.h"
 
 namespace rt {
 
@@ -29,21 +33,46 @@ inline constexpr double kMaxScenarioMs = 86'400'000;
 //   deactivate | activate | exiting
 //   shot FILE                 save the stage as PNG (relative to the runner's folder)
 //   dump [PATH]               print the tree below the node (the stage): names, classes, frames
+// Commands that need the game behind the runner (a ScenarioHost):
+//   restart [killed]          quit the game (killed: send it to the background and end it
+//                             there) and start it again on its store, which must reopen to the
+//                             state last saved
+//   expect-store KEY JSON     the store's key holds the value (the rest of the line, as JSON)
+//   random-play DAYS          tap random controls and field cells for DAYS game days (see
+//                             RandomPlay)
+// Before the game starts, at the head of the file only (see ScenarioSetup):
+//   seed N                    the game's random source starts from seed N
+//   store FILE                write the keys of a JSON object (FILE relative to the scenario's
+//                             folder) into the game's store
+//   store-set KEY JSON        write one key (the rest of the line, as JSON)
 struct ScenarioStep {
     int line = 0;
     std::string command;
     std::vector<std::string> args;
-    std::string rest;  // expect-text: the text after the path, to the end of the line
+    std::string rest;  // expect-text, expect-store, store-set: the rest of the line after the first argument
 };
 
 // Parses a scenario; an error names the file, the line, the command and what is wrong.
 std::vector<ScenarioStep> parseScenario(const std::string& text, const std::string& file);
 
+// What a scenario asks for before the game starts: the seed, and keys for the store, applied
+// in the order given (a later key replaces an earlier one).
+struct ScenarioSetup {
+    std::optional<uint64_t> seed;
+    Object store;
+};
+
+// Takes the setup commands off the head of the steps; store files are read relative to
+// `folder`. An error names the file, the line and what is wrong.
+ScenarioSetup takeSetup(std::vector<ScenarioStep>& steps, const std::filesystem::path& folder,
+                        const std::string& file);
+
 class ScenarioRunner {
 public:
+    // Without a host, the commands that need the game fail.
     explicit ScenarioRunner(HeadlessRuntime& runtime, std::filesystem::path baseDir = ".",
-                            std::ostream* out = nullptr)
-        : runtime_(runtime), base_(std::move(baseDir)), out_(out) {}
+                            std::ostream* out = nullptr, ScenarioHost* host = nullptr)
+        : runtime_(runtime), base_(std::move(baseDir)), out_(out), host_(host) {}
 
     // Runs every step; returns the failures ("file:line: what"), empty when all held. A failed
     // expectation does not stop the run; an impossible step (a tap on a missing node) does.
@@ -51,9 +80,11 @@ public:
 
 private:
     std::string step(const ScenarioStep& s);
+    ScenarioHost& host(const ScenarioStep& s) const;
     HeadlessRuntime& runtime_;
     std::filesystem::path base_;
     std::ostream* out_;
+    ScenarioHost* host_;
 };
 
 }  // namespace rt

@@ -70,6 +70,40 @@ SDL_Rect pixelRect(const Rect& r) {
 
 SDL_FPoint fpoint(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool whole(float v) { return v == std::floor(v) && std::abs(v) < 1e7f; }
+
+// The output rectangle that two triangles of one colour cover exactly when they are the two
+// halves of an axis-aligned rectangle with corners on whole pixels, which the software
+// renderer fills far faster than it rasterises triangles, and with the same pixels.
+std::optional<SDL_Rect> wholePixelRect(const SDL_Vertex* v) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        if (!sameColor(v[i].color, v[0].color)) return std::nullopt;
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x1 > x0 && y1 > y0) || !whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return std::nullopt;
+    // Corners numbered by (right, bottom); each triangle leaves one out, and the two left out
+    // must face each other across the rectangle.
+    int omitted[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint p = v[3 * t + i].position;
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return std::nullopt;
+            seen |= 1 << ((p.x == x1 ? 1 : 0) | (p.y == y1 ? 2 : 0));
+        }
+        if (__builtin_popcount(seen) != 3) return std::nullopt;
+        omitted[t] = __builtin_ctz(~seen & 0xF);
+    }
+    if ((omitted[0] ^ omitted[1]) != 3) return std::nullopt;
+    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, std::shared_ptr<FontSet> fonts) : target_(target), fonts_(std::move(fonts)) {}
@@ -87,8 +121,12 @@ void Renderer::drawFrame(const DisplayObject& root, uint32_t background) {
     clip_.reset();
     applyClip();
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    // The bars; a stage that fills the whole output leaves none, and the background covers it.
+    const SDL_Rect stageArea = pixelRect(box.stageRect());
+    if (stageArea.x > 0 || stageArea.y > 0 || stageArea.x + stageArea.w < w || stageArea.y + stageArea.h < h) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
 
     std::optional<SDL_Rect> none;
     if (pushClip(box.stageRect(), none)) {
@@ -144,8 +182,26 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, const ColorTransform& 
     if (outsideClip(vertices_.data(), vertices_.size())) return;
     // Opaque triangles need no blending, which the software renderer draws much faster.
     if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    // Blended fills round differently from blended triangles, so only opaque ones are filled.
+    if (!(opaque && fillRects()))
+        SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::fillRects() {
+    if (vertices_.size() % 6 != 0) return false;
+    rects_.clear();
+    for (size_t i = 0; i < vertices_.size(); i += 6) {
+        auto r = wholePixelRect(&vertices_[i]);
+        if (!r) return false;
+        rects_.push_back(*r);
+    }
+    for (size_t k = 0; k < rects_.size(); ++k) {
+        const SDL_Color c = vertices_[6 * k].color;
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(target_, &rects_[k]);
+    }
+    return true;
 }
 
 void Renderer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
@@ -177,6 +233,17 @@ void Renderer::drawQuad(SDL_Texture* tex, const Rect& r, const Matrix& m, SDL_Co
                              {fpoint(m.apply({r.x, r.bottom()})), color, {0, 1}}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     if (outsideClip(v, 4)) return;
+    // Unscaled, unturned, untinted and on whole pixels: a plain copy, the software renderer's
+    // blit, gives the same pixels as sampling the texture over two triangles, far faster.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_FPoint a = v[0].position, c = v[2].position;
+    if (sameColor(color, {255, 255, 255, 255}) && v[1].position.y == a.y && v[3].position.x == a.x &&
+        c.x - a.x == static_cast<float>(tw) && c.y - a.y == static_cast<float>(th) && whole(a.x) && whole(a.y)) {
+        const SDL_Rect dst{static_cast<int>(a.x), static_cast<int>(a.y), tw, th};
+        SDL_RenderCopy(target_, tex, nullptr, &dst);
+        return;
+    }
     SDL_RenderGeometry(target_, tex, v, 4, indices, 6);
 }
 

@@ -82,6 +82,9 @@ private:
 
     void drawNode(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
     void drawShape(const Shape& s, const Matrix& m, const ColorTransform& ct);
+    // Draws the shape's triangles in `vertices_` as filled rectangles when every pair of them
+    // is one; false, drawing nothing, when not.
+    bool fillRects();
     void drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct);
     void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct);
     // Two triangles covering the rectangle under `m`, textured with the whole texture.
@@ -105,6 +108,7 @@ private:
     std::optional<SDL_Rect> clip_;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> rects_;
     std::unordered_map<const TextField*, TextEntry> texts_;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
 };

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/assets/asset_library.h"
 
@@ -21,9 +20,13 @@ std::shared_ptr<const SoundData> loadWav(const std::filesystem::path& path, cons
     auto fail = [&](const std::string& why) {
         return AssetError("sound \"" + name + "\" (" + path.string() + "): " + why);
     };
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw fail("cannot open the file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw fail("cannot read the file");
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw fail("cannot read the file");
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         throw fail("not a RIFF WAVE file");
 

@@ -36,10 +36,9 @@ void SoundSystem::setDevice(std::unique_ptr<AudioDevice> device) {
 
 std::shared_ptr<const SoundData> SoundSystem::sound(std::string_view name) {
     if (auto it = provided_.find(name); it != provided_.end()) return it->second;
-    auto& slot = loaded_[std::string(name)];
-    if (auto held = slot.lock()) return held;
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     auto data = loadWav(AssetLibrary::instance().soundPath(name), std::string(name));
-    slot = data;
+    loaded_.emplace(std::string(name), data);
     return data;
 }
 

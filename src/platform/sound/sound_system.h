@@ -30,8 +30,9 @@ public:
     void setDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice& device() { return *device_; }
 
-    // The sound of that linkage name from the asset library, loaded on demand and shared while
-    // anyone holds it. Throws AssetError when it is missing or unreadable.
+    // The sound of that linkage name from the asset library, loaded on its first use and kept
+    // for the life of the system, so a music change never reads its file again. Throws
+    // AssetError when it is missing or unreadable.
     std::shared_ptr<const SoundData> sound(std::string_view name);
     // Makes `name` answer with in-memory data instead of a file.
     void provide(std::shared_ptr<const SoundData> data);
@@ -53,7 +54,7 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<SoundChannel*> channels_;
-    std::map<std::string, std::weak_ptr<const SoundData>, std::less<>> loaded_;
+    std::map<std::string, std::shared_ptr<const SoundData>, std::less<>> loaded_;
     std::map<std::string, std::shared_ptr<const SoundData>, std::less<>> provided_;
     SoundSystem* previous_ = nullptr;
 };

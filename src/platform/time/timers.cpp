@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/handler_errors.h"
 #include "platform/time/clock.h"
 
 namespace rt {
@@ -50,7 +51,7 @@ void Timers::runDue() {
         } else {
             items_.erase(found);
         }
-        fn();
+        atBoundary(fn, "a timer");
     }
 }
 

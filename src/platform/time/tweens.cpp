@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/handler_errors.h"
 #include "platform/time/clock.h"
 
 namespace rt {
@@ -73,8 +74,12 @@ void Tweens::update() {
             onComplete = std::move(found->spec.onComplete);
             items_.erase(found);
         }
-        for (auto& tr : tracks) tr.set(tr.from + (tr.to - tr.from) * e);
-        if (onComplete) onComplete();
+        atBoundary(
+            [&] {
+                for (auto& tr : tracks) tr.set(tr.from + (tr.to - tr.from) * e);
+                if (onComplete) onComplete();
+            },
+            "a tween");
     }
 }
 

@@ -1,6 +1,11 @@
 #include "services/offline/offline_services.h"
 
+#include <utility>
+
+#include "app/main/main.h"
 #include "platform/display/container.h"
+#include "platform/runtime/runtime.h"
+#include "platform/time/timers.h"
 #include "services/ads/inter_ad_overlay.h"
 #include "services/ads/inter_load_clip.h"
 #include "services/share/share_page.h"
@@ -36,16 +41,31 @@ private:
     IdlePage page_;
 };
 
+// There is no page to show, so an opening closes again at the next timer run, and the game
+// scene ends the pause it took for the overlay, as at a close.
 class OfflineAppjisha final : public Appjisha {
 public:
+    explicit OfflineAppjisha(Main& owner) : owner_(owner), closing_(rt::Runtime::current().timers(), 0, 1) {
+        closing_.onTimer = [this] { call_stop(0); };
+    }
     rt::DisplayObject& view() override { return *view_; }
     OverlayPage& adZengamen() override { return page_; }
-    void _start() override {}
-    void call_stop(int32_t) override {}
+    void _start() override {
+        open_ = true;
+        closing_.reset();
+        closing_.start();
+    }
+    void call_stop(int32_t) override {
+        closing_.stop();
+        if (std::exchange(open_, false) && owner_.gameScene) owner_.gameScene->close_jisha();
+    }
 
 private:
     std::shared_ptr<rt::Container> view_ = offscreen("Appjisha");
     IdlePage page_;
+    Main& owner_;
+    rt::Timer closing_;
+    bool open_ = false;
 };
 
 class OfflineAd final : public Ad {
@@ -111,9 +131,9 @@ std::unique_ptr<InterAdMC> OfflineServices::createInterAdMC(Main& owner) {
 std::shared_ptr<InterLoadMC> OfflineServices::createInterLoadMC(Main& owner) {
     return std::make_shared<InterLoadClip>(owner);
 }
-std::unique_ptr<Appjisha> OfflineServices::createAppjisha(Main&, rt::Stage&, const ServerAddress&, int32_t,
+std::unique_ptr<Appjisha> OfflineServices::createAppjisha(Main& owner, rt::Stage&, const ServerAddress&, int32_t,
                                                           const std::string&, int32_t, Picture, Picture, Picture) {
-    return std::make_unique<OfflineAppjisha>();
+    return std::make_unique<OfflineAppjisha>(owner);
 }
 std::unique_ptr<MyTweet> OfflineServices::createMyTweet(const ServerAddress& domain, const std::string&,
                                                         const std::string&) {

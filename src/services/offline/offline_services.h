@@ -7,9 +7,9 @@ namespace zelko {
 
 // The services of a build without network services: no ad page ever loads, no video is ever
 // ready, the install ping and push registration are not sent (so they are tried again at
-// the next title), and the full-screen overlays stay hidden off the visible area. The save
-// overlay, the transition clip and the share page are the real ones. A set with some real
-// services derives from it.
+// the next title), and the full-screen overlays stay hidden off the visible area; the other-apps
+// overlay, opened, closes again at once. The save overlay, the transition clip and the share
+// page are the real ones. A set with some real services derives from it.
 class OfflineServices : public ServiceFactory {
 public:
     OfflineServices();

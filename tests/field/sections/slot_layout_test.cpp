@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "data/state/state_fixture.h"
+#include "field/container/jail_post.h"
+#include "people/pathfinding/a_star.h"
 #include "section_field.h"
+#include "support/fakes/people/fake_walker.h"
 
 namespace zelko::testing {
 namespace {
@@ -131,6 +134,67 @@ TEST_F(BuiltRooms, OpenOntoAnOpenPostBesideTheirDoor) {
         if (q == 3 || q == -1) post = {gx + 5, gy + 2};
         EXPECT_EQ(f->code(post.x, post.y), 0) << "post " << post.x << ", " << post.y;
     }
+}
+
+// The routes the characters plan with their own capped finder: from a section's meeting cell
+// to every seat, tray counter and guard post in the section, and from every post to the
+// meeting cell of its section.
+TEST_P(SlotLayout, CharactersFindEveryRouteBetweenTheMeetingCellsAndTheSeatsCountersAndPosts) {
+    const bool built = GetParam();
+    FakeWalker walker;
+    AStar star(30, &walker);
+    star.setMapNode(buildWalkMap(f->sheet->getFieldData()));
+    auto meetingOf = [&](CellPoint c) {
+        for (int n = 1; n <= 9; ++n)
+            if (f->section(n).checkIncluding(c.x, c.y)) return f->section(n).getMeeting_pos();
+        ADD_FAILURE() << c.x << ", " << c.y << " lies in no section";
+        return c;
+    };
+    auto routeFound = [&](CellPoint from, CellPoint to) {
+        walker.placeAt(from.x, from.y);
+        const bool found = star.getRoute(to.x, to.y);
+        const bool endsThere = found && star.routeList().back().x == to.x && star.routeList().back().y == to.y;
+        star.moveCancel();
+        return endsThere;
+    };
+    struct Target {
+        const char* kind;
+        CellPoint cell;
+    };
+    std::vector<Target> targets;
+    int32_t seats = 0, counters = 0;
+    for (int32_t y = 0; y < 69; ++y) {
+        for (int32_t x = 0; x < 84; ++x) {
+            const int32_t c = f->code(x, y);
+            if (c == AStar::SIT) {
+                targets.push_back({"seat", {x, y}});
+                ++seats;
+            }
+            if (c == AStar::GET_FOOD || c == AStar::TRUSH_FOOD) {
+                targets.push_back({"counter", {x, y}});
+                ++counters;
+            }
+        }
+    }
+    std::vector<CellPoint> posts;
+    for (auto [n, slot] : slots())
+        if (built) posts.push_back(jailPost({slot->getGlobalX(), slot->getGlobalY()}, slot->rotation).post);
+    for (CellPoint p : posts) targets.push_back({"post", p});
+    // Canteen 96, factory 16, laundry 16, sewing shop 36 and the plant's 21 bikes.
+    EXPECT_EQ(seats, 185);
+    EXPECT_EQ(counters, 2);
+    EXPECT_EQ(posts.size(), built ? 38u : 0u);
+
+    for (const Target& t : targets) {
+        const CellPoint m = meetingOf(t.cell);
+        EXPECT_TRUE(routeFound(m, t.cell)) << t.kind << " " << t.cell.x << ", " << t.cell.y << " from meeting cell "
+                                           << m.x << ", " << m.y;
+    }
+    for (CellPoint p : posts) {
+        const CellPoint m = meetingOf(p);
+        EXPECT_TRUE(routeFound(p, m)) << "post " << p.x << ", " << p.y << " to meeting cell " << m.x << ", " << m.y;
+    }
+    EXPECT_EQ(walker.searchFalses, 0);
 }
 
 TEST_P(SlotLayout, LeavesEnoughOpenCellsForNewPeople) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fake_walker.h"
 #include "map_text.h"
 #include "people/pathfinding/a_star.h"
 #include "platform/base/game_error.h"
 #include "platform/runtime/headless_runtime.h"
+#include "support/fakes/people/fake_walker.h"
 #include "support/fakes/scripted_random.h"
 
 namespace zelko {

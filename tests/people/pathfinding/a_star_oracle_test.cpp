@@ -2,11 +2,11 @@
 
 #include <random>
 
-#include "fake_walker.h"
 #include "literal_search.h"
 #include "map_text.h"
 #include "people/pathfinding/a_star.h"
 #include "platform/runtime/headless_runtime.h"
+#include "support/fakes/people/fake_walker.h"
 
 namespace zelko {
 namespace {

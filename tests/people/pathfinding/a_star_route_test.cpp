@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "fake_walker.h"
 #include "map_text.h"
 #include "people/pathfinding/a_star.h"
 #include "platform/runtime/headless_runtime.h"
+#include "support/fakes/people/fake_walker.h"
 
 namespace zelko {
 namespace {
@@ -173,14 +173,17 @@ TEST(AStarRoute, CellTestsFollowRiotMode) {
     EXPECT_TRUE(f.star.canWalk(1, 0));
 }
 
-TEST(AStarRoute, SearchFailsOnItsThousandAndFirstNeighbour) {
-    // A corridor of n cells: reaching its far end examines 2n - 3 neighbours.
-    for (int n : {501, 502}) {
+TEST(AStarRoute, SearchFailsOnceItExaminesMoreNeighboursThanItsCap) {
+    // A corridor of n cells: reaching its far end examines 2n - 3 neighbours. The cap allows
+    // four for each cell of the field, so only a corridor longer than the field reaches it.
+    const int longest = (AStar::SEARCH_LIMIT + 3) / 2;
+    ASSERT_EQ(2 * longest - 3, AStar::SEARCH_LIMIT - 1);
+    for (int n : {longest, longest + 1}) {
         SCOPED_TRACE(n);
         Finder f({std::string(static_cast<size_t>(n), '0')}, 0, 0);
         auto codes = codesOf(*f.map);
         bool found = f.star.getRoute(n - 1, 0);
-        EXPECT_EQ(found, n == 501);
+        EXPECT_EQ(found, n == longest);
         EXPECT_EQ(f.walker.searchFalses, found ? 0 : 1);
         EXPECT_EQ(f.star.haveList(), found);
         EXPECT_EQ(codesOf(*f.map), codes);

@@ -19,7 +19,7 @@ std::optional<std::vector<CellPoint>> literalSearch(WalkMap map, CellPoint start
     for (auto& row : map)
         for (auto& n : row) n.clear();
     const int width = static_cast<int>(map[0].size()), height = static_cast<int>(map.size());
-    std::vector<Node*> open, close;
+    std::vector<Node*> open;
     // Order of entry into the open list, by cell.
     std::vector<int> entered(static_cast<size_t>(width * height), -1);
     auto entry = [&](const Node* n) -> int& { return entered[static_cast<size_t>(n->y * width + n->x)]; };
@@ -28,20 +28,30 @@ std::optional<std::vector<CellPoint>> literalSearch(WalkMap map, CellPoint start
     open.push_back(&startNode);
     entry(&startNode) = entries++;
     int counter = 0;
-    auto listed = [](const std::vector<Node*>& list, const Node& m) {
-        return std::any_of(list.begin(), list.end(), [&](const Node* o) { return o->x == m.x && o->y == m.y; });
-    };
+    // Whether a cell is on either list, by its coordinates; kept beside the lists rather than
+    // found by scanning them, which is the same answer.
+    std::vector<char> listed(static_cast<size_t>(width * height), 0);
+    auto onAList = [&](const Node& m) -> char& { return listed[static_cast<size_t>(m.y * width + m.x)]; };
+    onAList(startNode) = 1;
     const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
 
-    while (!open.empty()) {
-        std::sort(open.begin(), open.end(), [&](const Node* a, const Node* b) {
+    // The open list sorted by f ascending, the newest first among equal f, starts with this
+    // node; the order is total, so picking it is sorting and taking the first.
+    auto first = [&] {
+        return std::min_element(open.begin(), open.end(), [&](const Node* a, const Node* b) {
             if (a->f_star != b->f_star) return a->f_star < b->f_star;
             return entry(a) > entry(b);
         });
-        if (open.front()->isGoalNode()) break;
-        Node* n = open.front();
-        open.erase(open.begin());
-        close.push_back(n);
+    };
+    const Node* reached = nullptr;
+    while (!open.empty()) {
+        auto at = first();
+        Node* n = *at;
+        if (n->isGoalNode()) {
+            reached = n;
+            break;
+        }
+        open.erase(at);
         for (int d = 0; d < 4; ++d) {
             int mx = n->x + dx[d], my = n->y + dy[d];
             if (mx < 0 || mx >= width || my < 0 || my >= height) continue;
@@ -49,17 +59,18 @@ std::optional<std::vector<CellPoint>> literalSearch(WalkMap map, CellPoint start
             if (!m.isWalk()) continue;
             if (m.isCrushWall() && !riot) continue;
             m.f_star = n->f_star - h(*n) + h(m) + cost(*n, m);
-            if (!listed(open, m) && !listed(close, m)) {
+            if (!onAList(m)) {
+                onAList(m) = 1;
                 m.parent = n;
                 open.push_back(&m);
                 entry(&m) = entries++;
             }
-            if (limited && ++counter > 1000) return std::nullopt;
+            if (limited && ++counter > AStar::SEARCH_LIMIT) return std::nullopt;
         }
     }
-    if (open.empty()) return std::nullopt;
+    if (!reached) return std::nullopt;
     std::vector<CellPoint> route;
-    for (const Node* n = open.front(); n->parent; n = n->parent) route.push_back({n->x, n->y});
+    for (const Node* n = reached; n->parent; n = n->parent) route.push_back({n->x, n->y});
     std::reverse(route.begin(), route.end());
     return route;
 }

@@ -85,6 +85,48 @@ TEST(FrameOrder, HiddenClipsAdvanceOffStageOnesDoNot) {
     EXPECT_EQ(away->currentFrame(), 1);
 }
 
+// Clips advance in tree order as the tree stands at the frame: those added, moved or taken
+// away since the last frame, or nested deeper, are seen; one that an earlier script takes off
+// the stage stands still for the rest of the pass.
+TEST(FrameOrder, EachFrameAdvancesTheClipsOnTheStageAsTheTreeStandsThen) {
+    HeadlessRuntime rt;
+    std::string log;
+    auto logged = [&](const char* name) {
+        auto c = clipOf(99);
+        c->name = name;
+        for (int f = 2; f <= 99; ++f) c->addFrameScript(f, [&log, name] { log += name; });
+        return c;
+    };
+    auto a = logged("a"), b = logged("b"), c = logged("c"), d = logged("d");
+    rt.stage().addChild(a);
+    rt.stage().addChild(b);
+    rt.stepFrames(2);
+    EXPECT_EQ(log, "ab");
+
+    log.clear();
+    b->addChild(c);                        // nested, after its holder
+    rt.stage().setChildIndex(b.get(), 0);  // b before a
+    rt.stage().addChild(d);
+    rt.stepFrames(2);  // c and d stand on their first frame first
+    EXPECT_EQ(log, "babcad");
+
+    log.clear();
+    rt.stage().setChildIndex(a.get(), 0);  // only moved
+    rt.stepFrames(1);
+    EXPECT_EQ(log, "abcd");
+
+    log.clear();
+    b->removeChild(c.get());
+    const int dAt = d->currentFrame();
+    b->addFrameScript(b->currentFrame() + 1, [&] {
+        log += "b";
+        d->removeFromParent();
+    });
+    rt.stepFrames(1);
+    EXPECT_EQ(log, "ab");
+    EXPECT_EQ(d->currentFrame(), dAt);
+}
+
 TEST(FrameOrder, FrameRateZeroStopsFramesButNotTimers) {
     HeadlessRuntime rt;
     auto c = clipOf(5);

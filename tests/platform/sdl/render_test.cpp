@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/display/bitmap.h"
+#include "platform/display/container.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
@@ -154,6 +155,38 @@ TEST_F(RenderTest, DrawsShapesBitmapsTextAndMasksAtTheirPlaces) {
     for (int y = 320; y < 380 && !red; ++y)
         for (int x = 20; x < 320 && !red; ++x) red = colourNear(img.at(x, y), 0xFF0000, 8);
     EXPECT_TRUE(red);
+}
+
+// Rectangles on whole pixels and unscaled, untinted bitmaps and text on whole pixels are
+// filled and copied rather than drawn as triangles; the pixels must be those of the triangles,
+// which the same layer moved off whole pixels by a hair (1/8192 of a pixel) draws.
+TEST_F(RenderTest, FilledRectanglesAndPlainCopiesDrawTheTrianglesPixels) {
+    auto layer = std::make_shared<Container>();
+    stage->addChild(layer);
+    layer->addChild(rect(0, 0, 640, 960, 0x203040));
+    layer->addChild(rect(10, 10, 300, 200, 0xFF8000));
+    layer->addChild(rect(100.5, 50.25, 100, 100, 0x00FF00));
+    auto pair = rect(20, 300, 50, 50, 0x0000FF);
+    pair->graphics.beginFill(0xFFFF00);
+    pair->graphics.drawRect(60, 320, 90, 10);
+    layer->addChild(pair);
+    layer->addChild(rect(400, 400, 120, 80, 0xFFFFFF, 0.5));
+    auto plain = std::make_shared<Bitmap>(halves());
+    plain->x = 200;
+    plain->y = 250;
+    layer->addChild(plain);
+    auto t = text(20, 700, "所持金 1,500", 0xFFFFFF);
+    layer->addChild(t);
+
+    const Image fast = renderToImage(*stage, 640, 960);
+    layer->x = 1.0 / 8192;
+    const Image triangles = renderToImage(*stage, 640, 960);
+    ASSERT_EQ(fast.pixels.size(), triangles.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != triangles.pixels[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(colourNear(fast.at(15, 15), 0xFF8000, 0));
+    EXPECT_TRUE(colourNear(fast.at(205, 255), 0xFF00FF, 0));
 }
 
 TEST_F(RenderTest, LetterboxesTheStageIntoOtherSizes) {

@@ -101,6 +101,13 @@ TEST_F(SoundSystemTest, AnOffsetPastTheEndEndsAtTheNextPoll) {
     EXPECT_TRUE(completed);
 }
 
+TEST(SoundSystemAssets, ASoundIsReadOnceAndKeptWhenNothingHoldsIt) {
+    SoundSystem sound(std::make_unique<NullAudioDevice>([] { return 0.0; }));
+    std::weak_ptr<const SoundData> music = sound.sound("NightSound");
+    ASSERT_FALSE(music.expired());
+    EXPECT_EQ(sound.sound("NightSound"), music.lock());
+}
+
 TEST(SoundSystemAssets, ReadsPcmWavAndNamesTheBrokenFile) {
     auto dir = std::filesystem::temp_directory_path() / "zelko_sound_test";
     std::filesystem::create_directories(dir / "sounds");

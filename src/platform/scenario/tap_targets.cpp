@@ -1,0 +1,73 @@
+#include "platform/scenario/tap_targets.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/display/container.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/input.h"
+
+namespace rt {
+namespace {
+
+bool within(const DisplayObject* node, const DisplayObject* root) {
+    for (; node; node = node->parent())
+        if (node == root) return true;
+    return false;
+}
+
+bool listensForTaps(const DisplayObject& node) {
+    return node.hasListener(kPress) || node.hasListener(kRelease) || node.hasListener(kClick);
+}
+
+struct Finder {
+    const Stage& stage;
+    const Input& input;
+    const DisplayObject* surface;
+    std::vector<TapTarget> found;
+
+    void visit(const DisplayObject& node) {
+        if (!node.visible || node.isMask() || &node == surface) return;
+        const bool holdsSurface = surface && within(surface, &node);
+        if (!holdsSurface && &node != &stage && listensForTaps(node)) {
+            if (auto p = reachablePoint(node)) found.push_back({const_cast<DisplayObject*>(&node), *p});
+        }
+        if (auto* c = dynamic_cast<const Container*>(&node)) {
+            // A container that keeps its children from input is the target of taps on them.
+            if (!c->mouseChildren) return;
+            for (const auto& child : c->children()) visit(*child);
+        }
+    }
+
+    std::optional<Point> reachablePoint(const DisplayObject& node) const {
+        const Rect b = node.getBounds(&stage);
+        if (b.width <= 0 || b.height <= 0) return std::nullopt;
+        std::array<Point, 10> tries{};
+        tries[0] = {b.x + b.width / 2, b.y + b.height / 2};
+        for (int i = 0; i < 9; ++i) tries[i + 1] = {b.x + b.width * (1 + 2 * (i % 3)) / 6, b.y + b.height * (1 + 2 * (i / 3)) / 6};
+        for (const Point& p : tries) {
+            if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth || p.y >= stage.stageHeight) continue;
+            if (within(input.hitTarget(p), &node)) return p;
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::vector<TapTarget> tapTargets(const Stage& stage, const Input& input, const DisplayObject* surface) {
+    Finder f{stage, input, surface, {}};
+    f.visit(stage);
+    return f.found;
+}
+
+std::string pathOf(const DisplayObject& node) {
+    std::string path;
+    for (const DisplayObject* n = &node; n && n->parent(); n = n->parent()) {
+        const std::string name = n->name.empty() ? "(unnamed)" : n->name;
+        path = path.empty() ? name : name + "." + path;
+    }
+    return path;
+}
+
+}  // namespace rt
