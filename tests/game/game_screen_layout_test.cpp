@@ -28,9 +28,10 @@ protected:
         const auto found = tapOverlaps(runtime->stage(), runtime->input(), layers);
         EXPECT_TRUE(found.empty()) << "on " << screen << ":\n" << describe(found);
         const auto& guide = dynamic_cast<const TutorialPop&>(*scene->tutorial_pop);
-        if (guideShown() && guide.isWaiting() && !guide.awaitsPlot() && guide.pushTarget())
+        if (guideShown() && guide.isWaiting() && !guide.awaitsPlot() && guide.pushTarget()) {
             EXPECT_EQ(coveredPoints(runtime->stage(), runtime->input(), *guide.pushTarget()), 0)
                 << "on " << screen << " the guide covers the control it points at";
+        }
         std::string unreadable;
         for (const std::string& fault : textFaults(runtime->stage())) unreadable += fault + "\n";
         EXPECT_TRUE(unreadable.empty()) << "on " << screen << ":\n" << unreadable;
