@@ -176,8 +176,8 @@ TEST_F(GameScreenLayoutTest, TheDaysScreensKeepTheirControlsApart) {
     frames(2000, [this] { return shown("main.game.result_pop.art.close_btn"); });
     expectApart("the day's result");
     tapAndSettle("main.game.result_pop.art.close_btn", 60);
-    frames(200, [this] { return shown("main.game.lvup_pop"); });
-    ASSERT_TRUE(shown("main.game.lvup_pop"));
+    frames(300, [this] { return shown("main.game.lvup_pop.art._dialog.close_btn"); });
+    ASSERT_TRUE(shown("main.game.lvup_pop.art._dialog.close_btn"));
     expectApart("the level-up dialog");
 }
 
