@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "game/node_path.h"
 #include "platform/display/container.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/input.h"
+#include "platform/scenario/tap_targets.h"
 
 namespace zelko::testing {
 namespace {
@@ -114,10 +114,10 @@ std::vector<TapOverlap> tapOverlaps(rt::Stage& stage, const rt::Input& input, co
             }
             const rt::DisplayObject* taker = takerOf(target);
             if (!taker || within(control, taker) || withinAny(taker, layers.guides)) continue;
-            if (!inside(taker->getBounds(&stage), b)) ++takenBy[nodePath(*taker)];
+            if (!inside(taker->getBounds(&stage), b)) ++takenBy[rt::pathOf(*taker)];
         }
         if (reached == 0) continue;  // behind something everywhere: not on this screen
-        for (const auto& [taker, points] : takenBy) overlaps.push_back({nodePath(*control), taker, points});
+        for (const auto& [taker, points] : takenBy) overlaps.push_back({rt::pathOf(*control), taker, points});
     }
     return overlaps;
 }

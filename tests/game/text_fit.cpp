@@ -1,9 +1,9 @@
 #include "game/text_fit.h"
 
 #include "platform/base/utf8.h"
-#include "game/node_path.h"
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
+#include "platform/scenario/tap_targets.h"
 
 namespace zelko::testing {
 namespace {
@@ -28,7 +28,7 @@ int characters(std::string_view s) {
 void check(const rt::TextField& t, std::vector<std::string>& faults) {
     const std::string text = t.text();
     if (text.empty()) return;
-    const std::string where = nodePath(t) + " \"" + text + "\"";
+    const std::string where = rt::pathOf(t) + " \"" + text + "\"";
     const auto& lines = t.lines();
     if (t.autoSize() == rt::AutoSize::None) {
         const rt::TextLine& last = lines.back();
