@@ -208,5 +208,23 @@ TEST_F(GameScreenTest, ClosingTheOtherAppsPageLiftsTheDaysPause) {
     EXPECT_FALSE(scene->isPause());
 }
 
+// A level-up that comes while the training menu is in front waits behind it; the button that
+// opened the menu still closes it, and the dialog comes.
+TEST_F(GameScreenTest, ALevelUpQueuedBehindTheTrainingMenuComesOnceTheButtonClosesIt) {
+    startDay();
+    const std::string btn1 = "main.game._footer.art.btn1";
+    runtime->tap(btn1);
+    runtime->stepFrames(48);  // the menu opens
+    ASSERT_EQ(scene->myThread(), scene->menu_pop.get());
+    scene->call_Levelup();
+    ASSERT_TRUE(scene->isBusy());
+    ASSERT_EQ(scene->myThread(), scene->menu_pop.get());
+
+    runtime->tap(btn1);
+    frames(120, [&] { return scene->myThread() == scene->levelup_pop.get(); });
+    EXPECT_EQ(scene->myThread(), scene->levelup_pop.get());
+    EXPECT_FALSE(scene->_footer->isExtraPause());
+}
+
 }  // namespace
 }  // namespace zelko::testing

@@ -42,13 +42,15 @@ TEST_F(HeadlessGameTest, StartsOnAPreparedStoreAndKeepsItAcrossQuitsAndKills) {
     game.start(rt::valueFromJson(R"({"money": 4321, "days": 3, "tutorial_compFlg": 1})").asObject());
     EXPECT_EQ(money(), "4321.0");
     runtime.stepFrames(24);
-    const Main* first = game.main();
+    // A new launch may reuse the old one's memory, so its end is told by the old object's lifetime.
+    std::weak_ptr<rt::DisplayObject> first = game.main()->weak_from_this();
 
     EXPECT_EQ(game.restart(false), "");
     runtime.stepFrames(24);
     EXPECT_EQ(game.restart(true), "");
     runtime.stepFrames(24);
-    EXPECT_NE(game.main(), first);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(game.main(), nullptr);
     EXPECT_EQ(money(), "4321.0");
     EXPECT_EQ(rt::valueToJson(*game.stored("days")), "3.0");
     // One entry object on the stage, and frames running after the kill in the background.

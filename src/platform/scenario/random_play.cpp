@@ -61,6 +61,7 @@ std::string RandomPlay::run(int days) {
     };
     std::optional<Stand> stand;
     Stand longest;
+    std::vector<std::string> ruined;
     auto describe = [](const Stand& s) {
         return std::to_string(s.frames) + " frames at day " + std::to_string(s.at.day) + " " + two(s.at.hour) + ":" +
                two(s.at.minute) + " after " + s.after;
@@ -82,7 +83,7 @@ std::string RandomPlay::run(int days) {
 
     while (frames < budget) {
         const int n = 1 + below(24);
-        if (!guarded([&] { runtime_.stepFrames(n); })) break;
+        if (!guarded([&] { pass(n); })) break;
         frames += n;
         clock_ = host_.gameClock();
         if (clock_) {
@@ -104,6 +105,7 @@ std::string RandomPlay::run(int days) {
             break;
         }
         if (stand && !byDay && stand->frames >= kFramesPerDay) {
+            ruined.push_back("a night of " + describe(*stand));
             earlierDays = played();
             firstDay.reset();
             ++freshStarts_;
@@ -136,7 +138,7 @@ std::string RandomPlay::run(int days) {
                         const int held = 6 + below(30);
                         lastAction_ += ", held " + std::to_string(held) + " frames";
                         runtime_.pressAt(t.point);
-                        runtime_.stepFrames(held);
+                        pass(held);
                         runtime_.releaseAt(t.point);
                         frames += held;
                     } else {
@@ -168,8 +170,14 @@ std::string RandomPlay::run(int days) {
         else *out_ << "no game clock appeared";
         *out_ << " in " << frames << " frames, " << taps_ << " taps, " << restarts_ << " restarts, " << freshStarts_
               << " new prisons\n";
+        for (const auto& r : ruined) *out_ << "  a new prison after " << r << "\n";
     }
     return failure.empty() ? failure : failure + " (" + where() + ")";
+}
+
+void RandomPlay::pass(int frames) {
+    // Time, not frames: while a video ad holds the game, its frames stop and only time goes on.
+    runtime_.advanceMs(frames * 1000.0 / kFrameRate);
 }
 
 std::optional<std::string> RandomPlay::tapField() {

@@ -28,6 +28,8 @@ class HeadlessRuntime;
 // counts as a soft lock, and no days pass.
 class RandomPlay {
 public:
+    // Budgets and waits count frames of the game's 24 a second.
+    static constexpr int kFrameRate = 24;
     static constexpr int kFramesPerDay = 24 * 60 * 20;
     static constexpr int kSoftLockFrames = 24 * 30;
     static constexpr int kDayStandFrames = 24 * 60 * 5;
@@ -45,6 +47,8 @@ public:
 
 private:
     int below(int n) { return static_cast<int>(random_.next() * n); }
+    // Lets the time of that many frames pass.
+    void pass(int frames);
     // Taps a random cell of the field that the screen shows; what it tapped, or none.
     std::optional<std::string> tapField();
     std::string where() const;

@@ -324,7 +324,9 @@ public:
 
     // --- The player's commands ---
     // The build menu in one of its modes, with the mission and manual buttons slid out; each is
-    // refused while busy. The menu closes instead when it is in front in that mode already.
+    // refused while busy. The menu closes instead when it is in front in that mode already; the
+    // training and building menus, which have no close of their own, may close while busy, so a
+    // dialog queued behind them can come.
     void call_shujinMenu();
     void call_kanshuMenu();
     void call_skillMenu();
@@ -465,6 +467,7 @@ private:
     void rollTheRiot();
     void slideButtons(bool out);
     void openMenu(void (Menu_pop::*mode)());
+    bool menuInFrontShows(bool (Menu_pop::*mode)() const) const;
     void pulse(std::weak_ptr<rt::DisplayObject> target);
     void notice(const std::string& text);
     // Missions raised by the half hour's roll.

@@ -53,14 +53,18 @@ void GameScene::call_kanshuMenu() {
     openMenu(&Menu_pop::toKanshuMode);
 }
 
+bool GameScene::menuInFrontShows(bool (Menu_pop::*mode)() const) const {
+    return menu_pop && myThread() == menu_pop.get() && ((*menu_pop).*mode)();
+}
+
 void GameScene::call_skillMenu() {
-    if (isBusy()) return;
+    if (isBusy() && !menuInFrontShows(&Menu_pop::isSkillMode)) return;
     toHidden();
     openMenu(&Menu_pop::toSkillMode);
 }
 
 void GameScene::call_extendMenu() {
-    if (isBusy()) return;
+    if (isBusy() && !menuInFrontShows(&Menu_pop::isExtendMode)) return;
     toHidden();
     openMenu(&Menu_pop::toExtendMode);
 }

@@ -25,7 +25,10 @@ bool givesWay(PopupKind k) {
 }  // namespace
 
 void PopupProtocol::setMyThread(IThreadObject* popup) {
-    if (popup && isBusy()) return;
+    // The menu in front asked for again may close while busy (the scene lets only its closes
+    // through), so that a dialog queued behind it can come.
+    const bool menuAgain = popup && popup == _myThread && popup->popupKind() == PopupKind::Menu;
+    if (popup && isBusy() && !menuAgain) return;
     IThreadObject* front = _myThread;
     if (front && popup) {
         const PopupKind was = front->popupKind(), now = popup->popupKind();

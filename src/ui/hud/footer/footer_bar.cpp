@@ -115,12 +115,12 @@ void FooterBar::_reloadIncome() {
     payoutText_.setText("－ \\" + MyUtil::split3degitNumber(host_.getKyuryo()) + "/日");
 }
 
-void FooterBar::synchroButtons() {
-    btn1In_.gotoAndStop("offFrame");
+bool FooterBar::showsItsMenu() const {
     const Menu_pop* menu = host_.menu_pop();
-    if (menu && host_.popupHolder().getStatus() == menu && (menu->isExtendMode() || menu->isSkillMode()))
-        btn1In_.gotoAndStop("onFrame");
+    return menu && host_.popupHolder().getStatus() == menu && (menu->isExtendMode() || menu->isSkillMode());
 }
+
+void FooterBar::synchroButtons() { btn1In_.gotoAndStop(showsItsMenu() ? "onFrame" : "offFrame"); }
 
 void FooterBar::mirroring(TimeKeeper& keeper) {
     if (keeper.isNight()) return;
@@ -166,7 +166,9 @@ void FooterBar::onKanshuTap() {
 }
 
 void FooterBar::onBtn1Tap() {
-    if (host_.isBusy() || tutorialRefuses(btn1_)) return;
+    // Closing the menu this button opened is never refused: a dialog queued behind it would
+    // otherwise wait for ever.
+    if ((host_.isBusy() && !showsItsMenu()) || tutorialRefuses(btn1_)) return;
     if (host_.isNight()) {
         host_.call_extendMenu();
         synchroButtons();

@@ -56,6 +56,8 @@ public:
     bool isNightMode() const { return mode_ == Mode::Night; }
 
 private:
+    // The building or training menu is in front: the one btn1 opens and closes.
+    bool showsItsMenu() const;
     enum class Mode { Night, Day };
 
     void writeMoney();
