@@ -1,3 +1,5 @@
+#include <string>
+
 #include "data/state/savedata.h"
 #include "field/container/coin_mc.h"
 #include "field/container/field_container.h"
@@ -16,9 +18,11 @@ constexpr CellRange kCoinRange{2, 82, 2, 62};
 void FieldContainer::minute_loop() {
     if (++min_cnt < min_wait) return;
     min_cnt = 0;
-    for (auto& coin : coins) {
+    for (size_t i = 0; i < coins.size(); ++i) {
+        auto& coin = coins[i];
         if (!coin) {
             coin = std::make_shared<CoinMC>(*this);
+            coin->name = "coin" + std::to_string(i + 1);  // reached by path in whole-game checks
             coinContainer_->addChild(coin);
         }
         if (!coin->isActive()) {

@@ -143,6 +143,7 @@ void FieldContainer::setUp(FieldSceneHost& host, SAVEDATA& save, TimeKeeper& kee
     effectContainer_ = std::make_shared<EffectContainer>(*this);
     addChild(effectContainer_);
     coinContainer_ = std::make_shared<rt::Container>();
+    coinContainer_->name = "coins";
     coinContainer_->mouseEnabled = false;
     addChild(coinContainer_);
 

@@ -239,6 +239,14 @@ std::map<std::string, std::shared_ptr<const ClipDef>> parseClipFile(std::string_
             auto def = std::make_shared<ClipDef>();
             def->linkage = linkage;
             def->file = file;
+            if (!sj.is_object()) w.fail("must be an object");
+            // A key the loader does not read would be dropped without a word ("mouseEnabled"
+            // belongs on the instance, not the symbol).
+            static const char* knownSymbolKeys[] = {"class", "frames", "labels", "mouseChildren", "children", "bitmap"};
+            for (auto& [key, val] : sj.items()) {
+                if (std::find(std::begin(knownSymbolKeys), std::end(knownSymbolKeys), key) == std::end(knownSymbolKeys))
+                    w.fail("unknown key \"" + key + "\"");
+            }
             def->className = sj.value("class", linkage);
             if (sj.contains("bitmap")) {
                 def->isBitmap = true;

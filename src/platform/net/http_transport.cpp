@@ -77,7 +77,7 @@ void HttpTransport::poll() {
         open_.erase(it);
         if (!o.traceLabel.empty()) trace("HTTP " + o.traceLabel + ": " + describe(result));
         if (!o.done) continue;
-        atBoundary([&] { o.done(result); }, "an HTTP completion");
+        atBoundary([&o, &r = result] { o.done(r); }, "an HTTP completion");
     }
 }
 

@@ -16,6 +16,9 @@
 namespace rt {
 namespace {
 
+// How long until-text waits: 100 s at 24 frames a second, more than a whole game day.
+constexpr int kUntilTextFrames = 2400;
+
 // Commands and the number of arguments each takes (min, max).
 const std::map<std::string, std::pair<size_t, size_t>>& commands() {
     static const std::map<std::string, std::pair<size_t, size_t>> c = {
@@ -26,13 +29,15 @@ const std::map<std::string, std::pair<size_t, size_t>>& commands() {
         {"exiting", {0, 0}},        {"shot", {1, 1}},          {"dump", {0, 1}},
         {"restart", {0, 1}},        {"expect-store", {2, 99}}, {"random-play", {1, 1}},
         {"seed", {1, 1}},           {"store", {1, 1}},         {"store-set", {2, 99}},
+        {"until-hidden", {1, 2}},   {"until-text", {1, 99}},
     };
     return c;
 }
 
 // Commands whose last argument is the rest of the line.
 bool takesRest(const std::string& command) {
-    return command == "expect-text" || command == "expect-store" || command == "store-set";
+    return command == "expect-text" || command == "until-text" || command == "expect-store" ||
+           command == "store-set";
 }
 
 // Commands that set up the game before it starts.
@@ -83,7 +88,7 @@ void checkNumbers(const ScenarioStep& s) {
     else if (c == "wait") milliseconds(a[0]);
     else if (c == "tapat" || c == "press" || c == "move" || c == "release") coordinate(a[0]), coordinate(a[1]);
     else if (c == "hold") milliseconds(a[1]);
-    else if (c == "until-visible" && a.size() > 1) count(a[1]);
+    else if ((c == "until-visible" || c == "until-hidden") && a.size() > 1) count(a[1]);
     else if (c == "expect-frame") count(a[1]);
     else if (c == "random-play") days(a[0]);
 }
@@ -223,6 +228,16 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
         int max = a.size() > 1 ? count(a[1]) : 240;
         for (int i = 0; i < max && !runtime_.visible(a[0]); ++i) runtime_.stepFrames(1);
         if (!runtime_.visible(a[0])) return a[0] + " was not shown within " + std::to_string(max) + " frames";
+    } else if (c == "until-hidden") {
+        int max = a.size() > 1 ? count(a[1]) : 240;
+        for (int i = 0; i < max && runtime_.visible(a[0]); ++i) runtime_.stepFrames(1);
+        if (runtime_.visible(a[0])) return a[0] + " was still shown after " + std::to_string(max) + " frames";
+    } else if (c == "until-text") {
+        if (!runtime_.find(a[0])) return "no node " + a[0];
+        const std::string want = unescape(s.rest);
+        for (int i = 0; i < kUntilTextFrames && runtime_.text(a[0]) != want; ++i) runtime_.stepFrames(1);
+        if (runtime_.text(a[0]) != want)
+            return a[0] + " did not read \"" + want + "\" within " + std::to_string(kUntilTextFrames) + " frames";
     } else if (c == "expect-visible") {
         if (!runtime_.visible(a[0])) return a[0] + " is not shown";
     } else if (c == "expect-hidden") {

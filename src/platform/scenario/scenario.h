@@ -27,6 +27,9 @@ inline constexpr double kMaxScenarioMs = 86'400'000;
 //   press X Y | move X Y | release X Y
 //   hold PATH MS              press on a node, keep it down for MS, release
 //   until-visible PATH [N]    run frames until the node is shown (at most N, default 240)
+//   until-hidden PATH [N]     run frames until the node is not shown (at most N, default 240)
+//   until-text PATH TEXT      run frames until the node reads TEXT, the rest of the line
+//                             (at most 2400)
 //   expect-visible PATH | expect-hidden PATH
 //   expect-text PATH TEXT     the rest of the line; "\r" in the text stands for a line break
 //   expect-frame PATH N | expect-label PATH NAME

@@ -32,7 +32,11 @@ bool previewedOnTheHeader(const std::string& key) {
 
 // --- Menus and dialogs ---
 
+// The menu's backdrop lets taps through (so a drag on it pans the field and closes it), and at
+// night the standby panel lies under it: hidden, its button cannot take a tap meant for the menu.
+// The panel comes back when the front clears.
 void GameScene::openMenu(void (Menu_pop::*mode)()) {
+    if (isNight()) standbyMC->visible = false;
     ((*menu_pop).*mode)();
     setMyThread(menu_pop.get());
 }
@@ -61,7 +65,6 @@ void GameScene::call_skillMenu() {
 
 void GameScene::call_extendMenu() {
     if (isBusy() && !menuInFrontShows(&Menu_pop::isExtendMode)) return;
-    if (isNight()) standbyMC->visible = false;
     toHidden();
     openMenu(&Menu_pop::toExtendMode);
 }

@@ -75,6 +75,8 @@ TEST(AssetLibrary, ErrorsNameTheFileAndTheSymbol) {
         {R"({"symbols": {"Bad": {"children": [{"name": "x", "shape": [{"rectt": [0,0,1,1]}]}]}}})",
          "symbol Bad, child x: unknown shape key \"rectt\""},
         {R"({"symbols": {"Bad": {"frames": 3, "labels": {"end": 4}}}})", "symbol Bad: label end is outside"},
+        // Input flags belong on the instance; on the symbol they would be lost without a word.
+        {R"({"symbols": {"Bad": {"mouseEnabled": false}}})", "symbol Bad: unknown key \"mouseEnabled\""},
         {R"({"symbols": {"Bad": {"children": [{"name": "t", "text": {"text": "a", "color": "#12"}}]}}})",
          "symbol Bad, child t: text colour is not a colour"},
         {R"({"symbols": {"Bad": {"children": [{"name": "k", "symbol": "Y", "frames": [1, 1], "keys": [{"frame": 3}]}]}}})",

@@ -66,4 +66,30 @@ TEST(Scenario, RunsStepsAndReportsEachFailedExpectation) {
                                                   "s.txt:4: label is shown", "s.txt:6: tap: no shown node nowhere"}));
 }
 
+// The waits run frames until their node changes, and fail after their bound.
+TEST(Scenario, WaitsUntilANodeHidesOrReadsAText) {
+    rt::HeadlessRuntime r;
+    auto t = std::make_shared<rt::TextField>();
+    t->name = "label";
+    r.stage().addChild(t);
+    auto sub = r.frames().listen(rt::kEnterFrame, [&](rt::Event&) {
+        if (r.frameCount() == 5) t->setText("五 frames");
+        if (r.frameCount() == 9) t->visible = false;
+    });
+    auto steps = rt::parseScenario(
+        "until-text label 五 frames\n"
+        "until-hidden label\n"
+        "until-hidden label 3\n"
+        "until-text label never\n",
+        "s.txt");
+    rt::ScenarioRunner runner(r);
+    auto failures = runner.run(steps, "s.txt");
+    EXPECT_EQ(failures, (std::vector<std::string>{"s.txt:4: label did not read \"never\" within 2400 frames"}));
+    EXPECT_EQ(r.frameCount(), 9 + 2400);
+
+    t->visible = true;
+    auto stuck = rt::parseScenario("until-hidden label 3\n", "s.txt");
+    EXPECT_EQ(runner.run(stuck, "s.txt"), (std::vector<std::string>{"s.txt:1: label was still shown after 3 frames"}));
+}
+
 }  // namespace

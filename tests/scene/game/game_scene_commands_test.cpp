@@ -83,7 +83,7 @@ TEST_F(GameCommandsTest, EachMenuOpensInItsModeWithTheSideButtonsOutUnlessTheSce
         EXPECT_EQ(parts->menu->mode, c.mode);
         EXPECT_TRUE(parts->menu->open);
         EXPECT_TRUE(scene->isHiddenButtons());
-        EXPECT_EQ(scene->standbyMC->visible, c.mode != FakeMenu::Mode::Extend);
+        EXPECT_FALSE(scene->standbyMC->visible) << "the standby button would take taps through the menu";
     }
 }
 

@@ -30,8 +30,8 @@ struct ButtonPlaces {
 };
 ButtonPlaces placesOf(MenuMode::Number mode) {
     switch (mode) {
-        case MenuMode::Skill: return {{515, 230}, {515, 245}};
-        default: return {{515, 175}, {515, 245}};
+        case MenuMode::Skill: return {{515, 205}, {515, 212}};
+        default: return {{515, 150}, {515, 212}};
     }
 }
 
