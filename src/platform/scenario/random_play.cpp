@@ -25,8 +25,6 @@ bool shown(const DisplayObject& node) {
 
 std::string two(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string at(Point p) { return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")"; }
-
 // Puts the previous watcher back however the play ends.
 class WatchedErrors {
 public:
@@ -132,7 +130,7 @@ std::string RandomPlay::run(int days) {
                 const int kind = below(10);
                 if (kind < 6 && !targets.empty()) {
                     const TapTarget& t = targets[static_cast<size_t>(below(static_cast<int>(targets.size())))];
-                    lastAction_ = "tap " + pathOf(*t.node) + " at " + at(t.point);
+                    lastAction_ = "tap " + pathOf(*t.node) + " at " + pointText(t.point);
                     if (below(8) == 0) {
                         // Held, as the build menu's buying wants.
                         const int held = 6 + below(30);
@@ -149,7 +147,7 @@ std::string RandomPlay::run(int days) {
                 } else {
                     const Stage& stage = runtime_.stage();
                     const Point p{random_.next() * stage.stageWidth, random_.next() * stage.stageHeight};
-                    lastAction_ = "tap the stage at " + at(p);
+                    lastAction_ = "tap the stage at " + pointText(p);
                     runtime_.tapAt(p);
                 }
                 ++taps_;
@@ -202,7 +200,7 @@ std::optional<std::string> RandomPlay::tapField() {
     const Point p = f.node->localToGlobal({(cx + 0.5) * f.cellSize, (cy + 0.5) * f.cellSize});
     if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth || p.y >= stage.stageHeight) return std::nullopt;
     runtime_.tapAt(p);
-    return "tap field cell (" + std::to_string(cx) + ", " + std::to_string(cy) + ") at " + at(p);
+    return "tap field cell (" + std::to_string(cx) + ", " + std::to_string(cy) + ") at " + pointText(p);
 }
 
 std::string RandomPlay::where() const {

@@ -10,6 +10,8 @@
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/scenario/random_play.h"
+#include "platform/scenario/store_notation.h"
+#include "platform/scenario/tap_targets.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/value/value_json.h"
 
@@ -91,6 +93,7 @@ void checkNumbers(const ScenarioStep& s) {
     else if ((c == "until-visible" || c == "until-hidden") && a.size() > 1) count(a[1]);
     else if (c == "expect-frame") count(a[1]);
     else if (c == "random-play") days(a[0]);
+    else if (c == "expect-store") storePlace(a[0]);
 }
 
 void dumpTree(std::ostream& out, const DisplayObject& o, int depth) {
@@ -172,11 +175,11 @@ ScenarioSetup takeSetup(std::vector<ScenarioStep>& steps, const std::filesystem:
                 if (!in) throw GameError(path.string() + " cannot be read");
                 std::stringstream text;
                 text << in.rdbuf();
-                Value keys = valueFromJson(text.str());
+                Value keys = storeValueFromJson(text.str());
                 if (!keys.isObject()) throw GameError(path.string() + " holds no JSON object");
                 for (auto& [key, value] : keys.asObject()) setup.store.set(key, value);
             } else {
-                setup.store.set(s.args[0], valueFromJson(s.rest));
+                setup.store.set(s.args[0], storeValueFromJson(s.rest));
             }
         } catch (const GameError& e) {
             throw GameError(where + s.command + ": " + e.what());
@@ -205,22 +208,23 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
     const auto& a = s.args;
     const std::string& c = s.command;
     auto point = [&] { return Point{coordinate(a[0]), coordinate(a[1])}; };
-    auto centre = [&](const std::string& path) {
+    // Where a player's tap on the node lands; a node a player could not tap stops the run.
+    auto aim = [&](const std::string& path) {
         DisplayObject* o = runtime_.find(path);
         if (!o) throw GameError("no node " + path);
-        Rect b = o->getBounds(&runtime_.stage());
-        return Point{b.x + b.width / 2, b.y + b.height / 2};
+        PlayerTap tap = playerTap(runtime_.stage(), runtime_.input(), *o);
+        if (!tap.refusal.empty()) throw GameError(tap.refusal);
+        return tap.point;
     };
     if (c == "frames") runtime_.stepFrames(count(a[0]));
     else if (c == "wait") runtime_.advanceMs(milliseconds(a[0]));
-    else if (c == "tap") {
-        if (!runtime_.tap(a[0])) throw GameError("no shown node " + a[0]);
-    } else if (c == "tapat") runtime_.tapAt(point());
+    else if (c == "tap") runtime_.tapAt(aim(a[0]));
+    else if (c == "tapat") runtime_.tapAt(point());
     else if (c == "press") runtime_.pressAt(point());
     else if (c == "move") runtime_.moveTo(point());
     else if (c == "release") runtime_.releaseAt(point());
     else if (c == "hold") {
-        Point p = centre(a[0]);
+        Point p = aim(a[0]);
         runtime_.pressAt(p);
         runtime_.advanceMs(milliseconds(a[1]));
         runtime_.releaseAt(p);
@@ -263,10 +267,17 @@ std::string ScenarioRunner::step(const ScenarioStep& s) {
         if (!a.empty() && a[0] != "killed") throw GameError("restart takes \"killed\" or nothing, not \"" + a[0] + "\"");
         return host(s).restart(!a.empty());
     } else if (c == "expect-store") {
-        const Value want = valueFromJson(s.rest);
-        const std::optional<Value> got = host(s).stored(a[0]);
+        const StorePlace place = storePlace(a[0]);
+        const Value want = storeValueFromJson(s.rest);
+        const std::optional<Value> key = host(s).stored(place.key);
+        const Value* got = key ? valueAt(*key, place.indices) : nullptr;
         if (!got) return "the store has no " + a[0];
-        if (!(*got == want)) return "the store holds " + a[0] + " = " + valueToJson(*got) + ", not " + valueToJson(want);
+        if (!(*got == want)) {
+            std::string gotText = valueToJson(*got), wantText = valueToJson(want);
+            // A hole, the null value and NaN all write as null.
+            if (gotText == wantText) gotText += " (a null there is not a hole)";
+            return "the store holds " + a[0] + " = " + gotText + ", not " + wantText;
+        }
     } else if (c == "random-play") {
         return RandomPlay(runtime_, host(s), out_).run(days(a[0]));
     } else if (isSetup(c)) {

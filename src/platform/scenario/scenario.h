@@ -22,10 +22,14 @@ inline constexpr double kMaxScenarioMs = 86'400'000;
 // points finite; anything else (nan and inf included) is an error of the file.
 //   frames N                  run N frames
 //   wait MS                   let MS milliseconds pass (timers and frames within)
-//   tap PATH                  tap the centre of a node (instance path from the stage)
+//   tap PATH                  tap the centre of a node (instance path from the stage) as a
+//                             player would: a node hidden (or under a hidden one), whose
+//                             centre is off the stage or whose centre's tap reaches something
+//                             outside it stops the run
 //   tapat X Y                 tap a stage point
 //   press X Y | move X Y | release X Y
-//   hold PATH MS              press on a node, keep it down for MS, release
+//   hold PATH MS              press on a node (refused as tap refuses), keep it down for MS,
+//                             release
 //   until-visible PATH [N]    run frames until the node is shown (at most N, default 240)
 //   until-hidden PATH [N]     run frames until the node is not shown (at most N, default 240)
 //   until-text PATH TEXT      run frames until the node reads TEXT, the rest of the line
@@ -40,7 +44,9 @@ inline constexpr double kMaxScenarioMs = 86'400'000;
 //   restart [killed]          quit the game (killed: send it to the background and end it
 //                             there) and start it again on its store, which must reopen to the
 //                             state last saved
-//   expect-store KEY JSON     the store's key holds the value (the rest of the line, as JSON)
+//   expect-store KEY JSON     the store's key holds the value (the rest of the line, as JSON;
+//                             null as an array item is a hole, see storeValueFromJson); KEY may
+//                             index into arrays: fieldContains[1][4]
 //   random-play DAYS          tap random controls and field cells for DAYS game days (see
 //                             RandomPlay)
 // Before the game starts, at the head of the file only (see ScenarioSetup):
@@ -48,6 +54,7 @@ inline constexpr double kMaxScenarioMs = 86'400'000;
 //   store FILE                write the keys of a JSON object (FILE relative to the scenario's
 //                             folder) into the game's store
 //   store-set KEY JSON        write one key (the rest of the line, as JSON)
+// In store files and store-set, too, null as an array item is a hole.
 struct ScenarioStep {
     int line = 0;
     std::string command;

@@ -24,8 +24,20 @@ struct TapTarget {
 // that hold it, whose listeners hear every tap on it.
 std::vector<TapTarget> tapTargets(const Stage& stage, const Input& input, const DisplayObject* surface = nullptr);
 
+// Where a player's tap on the node lands: the centre of its stage bounds, when the node and every
+// ancestor are shown, the centre lies on the stage and the tap's target there is the node, lies
+// inside it, or holds it and keeps its children from input. Otherwise `refusal` says which of these fails, naming what would take the tap.
+struct PlayerTap {
+    Point point;
+    std::string refusal;
+};
+PlayerTap playerTap(const Stage& stage, const Input& input, const DisplayObject& node);
+
 // The node's instance names from the stage down, "main.game.menu_btn" ("(unnamed)" for a node
 // without a name).
 std::string pathOf(const DisplayObject& node);
+
+// A stage point for messages, in whole points: "(320, 480)".
+std::string pointText(Point p);
 
 }  // namespace rt

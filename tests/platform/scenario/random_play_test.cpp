@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "boxes.h"
 #include "platform/base/game_error.h"
 #include "platform/display/container.h"
-#include "platform/display/shape.h"
 #include "platform/runtime/headless_runtime.h"
 #include "platform/scenario/random_play.h"
 #include "platform/scenario/scenario.h"
@@ -19,18 +19,7 @@ namespace {
 
 using rt::Container;
 
-std::shared_ptr<Container> box(Container& parent, const std::string& name, double x, double y, double w, double h) {
-    auto c = std::make_shared<Container>();
-    c->name = name;
-    c->x = x;
-    c->y = y;
-    auto s = std::make_shared<rt::Shape>();
-    s->graphics.beginFill(0x808080);
-    s->graphics.drawRect(0, 0, w, h);
-    c->addChild(s);
-    parent.addChild(c);
-    return c;
-}
+using rt::testing::box;
 
 // A game as the random play sees it: a clock to read, a field to tap and a store to restart on.
 class FakeGame final : public rt::ScenarioHost {
@@ -242,6 +231,22 @@ TEST(ScenarioGameCommands, RestartStoreExpectationsAndRandomPlayGoThroughTheHost
     }
     EXPECT_EQ(game.quits, 1);
     EXPECT_EQ(game.kills, 1);
+
+    // Places index into arrays, and a stated null item is a hole: not the null value.
+    rt::Array entry;
+    entry.set(1, "Room");
+    game.store.set("slots", rt::Array{rt::Value(entry), rt::Value(rt::Array{rt::Value(), "Room"})});
+    EXPECT_EQ(runner.run(rt::parseScenario("expect-store slots[0] [null, \"Room\"]\n"
+                                           "expect-store slots[0][1] \"Room\"\n"
+                                           "expect-store slots[1] [null, \"Room\"]\n"
+                                           "expect-store slots[0][0] null\n"
+                                           "expect-store slots[2] []\n",
+                                           "s.txt"),
+                         "s.txt"),
+              (std::vector<std::string>{
+                  "s.txt:3: the store holds slots[1] = [null,\"Room\"] (a null there is not a hole), not [null,\"Room\"]",
+                  "s.txt:4: the store has no slots[0][0]", "s.txt:5: the store has no slots[2]"}));
+    EXPECT_THROW(rt::parseScenario("expect-store slots[x] 1\n", "s.txt"), rt::GameError);
 
     rt::ScenarioRunner alone(r);
     EXPECT_EQ(alone.run(rt::parseScenario("restart\n", "s.txt"), "s.txt"),

@@ -28,6 +28,7 @@ TEST(ScenarioSetup, TheHeadSetsTheSeedAndTheStoreKeysInOrder) {
         "store night.json\n"
         "store-set money 99999\n"
         "store-set fieldContains [[{\"classKey\": \"Room\"}], []]\n"
+        "store-set jail [null, \"Room\", 1]\n"
         "frames 2\n",
         "s.txt");
     const rt::ScenarioSetup setup = rt::takeSetup(steps, f.dir, "s.txt");
@@ -35,7 +36,9 @@ TEST(ScenarioSetup, TheHeadSetsTheSeedAndTheStoreKeysInOrder) {
     EXPECT_EQ(steps[0].command, "frames");
     EXPECT_EQ(setup.seed, 18446744073709551615ull);
     EXPECT_EQ(rt::valueToJson(rt::Value(setup.store)),
-              R"({"days":2.0,"fieldContains":[[{"classKey":"Room"}],[]],"money":99999.0,"tutorial_compFlg":1.0})");
+              R"({"days":2.0,"fieldContains":[[{"classKey":"Room"}],[]],"jail":[null,"Room",1.0],"money":99999.0,"tutorial_compFlg":1.0})");
+    // As the game writes a slot list: the first item never stored.
+    EXPECT_TRUE(setup.store.get("jail")->asArray().isHole(0));
 
     auto none = rt::parseScenario("frames 1\n", "s.txt");
     const rt::ScenarioSetup nothing = rt::takeSetup(none, f.dir, "s.txt");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boxes.h"
 #include "platform/base/game_error.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/headless_runtime.h"
@@ -63,7 +64,66 @@ TEST(Scenario, RunsStepsAndReportsEachFailedExpectation) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(r.frameCount(), 3);  // the run stopped at the impossible tap
     EXPECT_EQ(failures, (std::vector<std::string>{"s.txt:3: label reads \"押した\", not \"違う\"",
-                                                  "s.txt:4: label is shown", "s.txt:6: tap: no shown node nowhere"}));
+                                                  "s.txt:4: label is shown", "s.txt:6: tap: no node nowhere"}));
+}
+
+// tap and hold land where a player's finger would: on the centre of a node the screen shows and
+// nothing covers. A refused tap stops the run and reaches nothing.
+TEST(Scenario, TapsOnlyWhatAPlayerCouldTap) {
+    using rt::testing::box;
+    rt::HeadlessRuntime r;
+    std::vector<std::string> heard;
+    std::vector<rt::Subscription> subs;
+    auto onClick = [&](rt::DisplayObject& o) {
+        subs.push_back(o.listen(rt::kClick, [&heard, &o](rt::Event&) { heard.push_back(o.name); }));
+        return &o;
+    };
+    rt::Stage& st = r.stage();
+    onClick(*box(st, "half_out", 600, 100, 60, 60));  // centre (630, 130): on the stage
+    onClick(*box(st, "right", 620, 200, 60, 60));
+    onClick(*box(st, "below", 100, 940, 60, 60));
+    onClick(*box(st, "left", -80, 300, 60, 60));
+    auto hidden = box(st, "hidden", 0, 400, 100, 100);
+    hidden->visible = false;
+    onClick(*box(*hidden, "btn", 10, 10, 50, 50));
+    onClick(*box(st, "shut", 200, 400, 100, 100))->visible = false;
+    onClick(*box(st, "under", 300, 600, 100, 100));
+    onClick(*box(st, "cover", 300, 600, 100, 60));
+    // A holder that keeps its children from input takes the taps on them.
+    auto holder = box(st, "holder", 0, 700, 200, 200);
+    holder->mouseChildren = false;
+    onClick(*holder);
+    box(*holder, "face", 50, 50, 100, 100);
+
+    struct Case {
+        std::string step, failure, heard;
+    };
+    const Case cases[] = {
+        {"tap half_out", "", "half_out"},
+        {"hold half_out 200", "", "half_out"},
+        {"tap holder.face", "", "holder"},
+        {"tap right", "tap: the centre of right (650, 230) is off the stage", ""},
+        {"tap below", "tap: the centre of below (130, 970) is off the stage", ""},
+        {"hold left 100", "hold: the centre of left (-50, 330) is off the stage", ""},
+        {"tap hidden.btn", "tap: hidden.btn is not shown (hidden is hidden)", ""},
+        {"tap shut", "tap: shut is not shown", ""},
+        {"tap under", "tap: a tap on the centre of under (350, 650) reaches cover instead", ""},
+        {"tap cover", "", "cover"},
+    };
+    rt::ScenarioRunner runner(r);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        heard.clear();
+        const int64_t before = r.frameCount();
+        const auto failures = runner.run(rt::parseScenario(c.step + "\nframes 1\n", "s.txt"), "s.txt");
+        EXPECT_EQ(failures, c.failure.empty() ? std::vector<std::string>{} : std::vector<std::string>{"s.txt:1: " + c.failure});
+        EXPECT_EQ(heard, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
+        EXPECT_EQ(r.frameCount() == before, !c.failure.empty()) << "a refused tap ends the run";
+    }
+    // tapat still taps any stage point, covered or not.
+    heard.clear();
+    EXPECT_TRUE(runner.run(rt::parseScenario("tapat 350 650\n", "s.txt"), "s.txt").empty());
+    EXPECT_EQ(heard, std::vector<std::string>{"cover"});
 }
 
 // The waits run frames until their node changes, and fail after their bound.
