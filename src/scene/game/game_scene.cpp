@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/main/main.h"
+#include "data/records/object_factory.h"
 #include "data/state/savedata.h"
 #include "platform/assets/asset_library.h"
 #include "platform/base/game_error.h"
@@ -427,9 +428,14 @@ void GameScene::stopFooterAd() {
     if (main.ad_fotter) main.ad_fotter->_stop();
 }
 
-// The panel stays hidden while the standby intro plays; the intro's end shows it.
+// The panel stays hidden while the standby intro plays; the intro's end shows it. The guide
+// closes its jail scenario at the tap on a plot; a menu closed with no jail built brings it back.
 void GameScene::showStandbyPanel() {
-    if (!chapters_->standbyStart().visible) standbyMC->visible = true;
+    if (chapters_->standbyStart().visible) return;
+    standbyMC->visible = true;
+    if (tutorial_pop && !tutorial_pop->visible && _save.getRoomNum(ObjectFactory::class_Room) < 1 &&
+        tutorial_pop->setMasta("BUILD"))
+        tutorial_pop->run();
 }
 
 void GameScene::call_appJisha_start() { main.call_appJisha_start(); }

@@ -470,6 +470,8 @@ private:
     bool menuInFrontShows(bool (Menu_pop::*mode)() const) const;
     void pulse(std::weak_ptr<rt::DisplayObject> target);
     void notice(const std::string& text);
+    // The standby button's refusal, told by the ticker.
+    void refuseStandby(const std::string& why);
     // Missions raised by the half hour's roll.
     std::shared_ptr<MissionData> pickBuildMission(int32_t prisonerKind, int32_t guardKind);
     std::shared_ptr<SimpleMission> pickRequest(int32_t prisonerKind, int32_t guardKind);

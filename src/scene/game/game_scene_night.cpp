@@ -76,11 +76,11 @@ void GameScene::notice(const std::string& text) {
 void GameScene::onStandbyBtn() {
     if (isPause()) pauseOFF();
     if (_save.human() <= 0) {
-        notice("囚人を収容してください");
+        refuseStandby("囚人を収容してください");
         return;
     }
     if (_save.money() < getKyuryo()) {
-        notice("看守の数を減らしてください");
+        refuseStandby("看守の数を減らしてください");
         return;
     }
     if (tutorialVisible() &&
@@ -89,6 +89,13 @@ void GameScene::onStandbyBtn() {
     main.sound->openSE();
     standbyMC->visible = false;
     call_DailyOrder();
+}
+
+// The guide that points at the button steps aside, as the plan's cancel makes it, so that the
+// menus it holds back can mend what the notice asks; the next tap opens the plan and its guide.
+void GameScene::refuseStandby(const std::string& why) {
+    notice(why);
+    if (tutorialVisible() && tutorial_pop->awaits(*standbyMC)) tutorial_pop->visible = false;
 }
 
 void GameScene::call_DailyOrder() { setMyThread(daily_order.get()); }

@@ -21,6 +21,8 @@ public:
     virtual void run() = 0;
     // True when the overlay waits for no control or for this one.
     virtual bool checkTarget(const rt::DisplayObject* control) const = 0;
+    // True while the current page points at this control and waits for its tap.
+    virtual bool awaits(const rt::DisplayObject& control) const = 0;
     // The current frame of the overlay's dialog clip.
     virtual int dialogFrame() const = 0;
     virtual void _remove() = 0;

@@ -45,6 +45,7 @@ public:
     void run() override;
     // The tap gate: true lets the tapped control act, and moves on when it was awaited.
     bool checkTarget(const rt::DisplayObject* control) const override;
+    bool awaits(const rt::DisplayObject& control) const override { return pushTarget_ == &control; }
     int dialogFrame() const override;
     void _remove() override;
 

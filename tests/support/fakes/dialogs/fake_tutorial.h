@@ -22,6 +22,7 @@ public:
         log_.add("tutorial.run");
     }
     bool checkTarget(const rt::DisplayObject* control) const override { return !target || control == target; }
+    bool awaits(const rt::DisplayObject& control) const override { return target == &control; }
     int dialogFrame() const override { return frame; }
     void _remove() override { log_.add("tutorial._remove"); }
 

@@ -33,6 +33,7 @@ public:
         asked.push_back(control);
         return !target || control == target;
     }
+    bool awaits(const rt::DisplayObject& control) const override { return target == &control; }
     int dialogFrame() const override { return 1; }
     void _remove() override {}
 
