@@ -4,7 +4,6 @@
 // goes, the whole field in view (1). Each iteration is one runtime frame and its drawing; the
 // median and the 99th percentile go with the result. A seed whose riot runs from 10:30 for two
 // hours is looked for first.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,8 +12,7 @@
 #include <vector>
 
 #include "headless_play.h"
-#include "platform/sdl/font_set.h"
-#include "platform/sdl/renderer.h"
+#include "software_target.h"
 
 namespace {
 
@@ -50,21 +48,14 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
         zoom->x = zoom->y = 0;
         play->scene()->field().visibleCheck();
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     std::vector<double> ms;
-    {
-        rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
-        for (auto _ : state) {
-            const auto t0 = std::chrono::steady_clock::now();
-            play->runtime.stepFrames(1);
-            renderer.drawFrame(play->runtime.stage());
-            SDL_RenderFlush(target);
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
+    bench::SoftwareTarget frame;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        play->runtime.stepFrames(1);
+        frame.draw(play->runtime.stage());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
     state.counters["p50_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
     state.counters["rioting"] = play->scene()->isBoudou() ? 1 : 0;
@@ -77,42 +68,35 @@ BENCHMARK(BM_BusiestScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(100)
 // median, the 99th percentile and the worst go with the result, with the step and the drawing
 // of the worst frame on their own.
 void BM_DayStartFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     std::vector<double> ms;
     double worst = 0, worstStep = 0, worstDraw = 0;
-    {
-        rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
-        for (auto _ : state) {
-            state.PauseTiming();
-            bench::HeadlessPlay play(1, "busiest_prison.json");
-            if (!play.toPlan()) {
-                state.SkipWithError("the plan screen did not come");
-                break;
-            }
-            renderer.drawFrame(play.runtime.stage());
-            play.decide();
-            for (int i = 0; i < 600 && !play.dayRuns(0); ++i) {
-                const auto t0 = std::chrono::steady_clock::now();
-                play.runtime.stepFrames(1);
-                const auto t1 = std::chrono::steady_clock::now();
-                renderer.drawFrame(play.runtime.stage());
-                SDL_RenderFlush(target);
-                const auto t2 = std::chrono::steady_clock::now();
-                const double step = std::chrono::duration<double, std::milli>(t1 - t0).count();
-                const double draw = std::chrono::duration<double, std::milli>(t2 - t1).count();
-                ms.push_back(step + draw);
-                if (step + draw > worst) {
-                    worst = step + draw;
-                    worstStep = step;
-                    worstDraw = draw;
-                }
-            }
-            state.ResumeTiming();
+    bench::SoftwareTarget frame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::HeadlessPlay play(1, "busiest_prison.json");
+        if (!play.toPlan()) {
+            state.SkipWithError("the plan screen did not come");
+            break;
         }
+        frame.draw(play.runtime.stage());
+        play.decide();
+        for (int i = 0; i < 600 && !play.dayRuns(0); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            play.runtime.stepFrames(1);
+            const auto t1 = std::chrono::steady_clock::now();
+            frame.draw(play.runtime.stage());
+            const auto t2 = std::chrono::steady_clock::now();
+            const double step = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            const double draw = std::chrono::duration<double, std::milli>(t2 - t1).count();
+            ms.push_back(step + draw);
+            if (step + draw > worst) {
+                worst = step + draw;
+                worstStep = step;
+                worstDraw = draw;
+            }
+        }
+        state.ResumeTiming();
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
     if (ms.empty()) return;
     state.counters["frames"] = static_cast<double>(ms.size()) / static_cast<double>(state.iterations());
     state.counters["p50_ms"] = percentile(ms, 0.5);

@@ -110,8 +110,9 @@ private:
     }
     // Taps the control that moves a waiting dialog on: the speech bubble, a yes, a close.
     void answerDialog() {
+        const auto targets = rt::tapTargets(runtime.stage(), runtime.input(), game_.field().node);
         for (const char* name : {"touchArea", "yes_btn", "close_btn", "closeBtn", "ok_btn"}) {
-            for (const auto& t : rt::tapTargets(runtime.stage(), runtime.input(), game_.field().node)) {
+            for (const auto& t : targets) {
                 if (t.node->name == name) {
                     runtime.tapAt(t.point);
                     return;

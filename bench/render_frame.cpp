@@ -1,7 +1,6 @@
 // Cost of one frame drawn by the SDL renderer into a software surface (what screenshots and
 // CI use; a window normally gets a hardware renderer): a busy screen of shapes, bitmaps and
 // text with its textures cached, and the same with every text changing each frame.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,9 +11,8 @@
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
-#include "platform/sdl/font_set.h"
-#include "platform/sdl/renderer.h"
 #include "platform/sdl/ttf_text_metrics.h"
+#include "software_target.h"
 
 namespace {
 
@@ -59,21 +57,14 @@ struct Scene {
 
 void drawFrames(benchmark::State& state, bool changeTexts) {
     rt::sdl::TtfTextMetrics::installJapanese();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
-        Scene scene;
-        int n = 0;
-        for (auto _ : state) {
-            if (changeTexts)
-                for (auto& t : scene.texts) t->setText("所持金 " + std::to_string(++n) + " 円");
-            renderer.drawFrame(*scene.stage);
-            SDL_RenderFlush(target);
-        }
+    bench::SoftwareTarget frame;
+    Scene scene;
+    int n = 0;
+    for (auto _ : state) {
+        if (changeTexts)
+            for (auto& t : scene.texts) t->setText("所持金 " + std::to_string(++n) + " 円");
+        frame.draw(*scene.stage);
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 void BM_FrameCached(benchmark::State& state) { drawFrames(state, false); }

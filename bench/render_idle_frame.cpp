@@ -1,7 +1,6 @@
 // What a still screen costs the desktop loop each frame: the game's own frame on the screen
 // after the title, plus the check that finds nothing to draw; against the same frame drawn
 // again into a software surface, as the loop did before it compared what shows.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,11 +13,10 @@
 #include "platform/browser/browser.h"
 #include "platform/display/drawn_state.h"
 #include "platform/runtime/headless_runtime.h"
-#include "platform/sdl/font_set.h"
-#include "platform/sdl/renderer.h"
 #include "platform/sdl/ttf_text_metrics.h"
 #include "platform/sound/sound_system.h"
 #include "services/offline/offline_services.h"
+#include "software_target.h"
 
 namespace {
 
@@ -74,18 +72,11 @@ void BM_StillFrameChecked(benchmark::State& state) {
 
 void BM_StillFrameDrawn(benchmark::State& state) {
     StillGame g;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        rt::sdl::Renderer renderer(target, rt::sdl::FontSet::japanese());
-        for (auto _ : state) {
-            g.runtime.stepFrames(1);
-            renderer.drawFrame(g.runtime.stage());
-            SDL_RenderFlush(target);
-        }
+    bench::SoftwareTarget frame;
+    for (auto _ : state) {
+        g.runtime.stepFrames(1);
+        frame.draw(g.runtime.stage());
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -59,13 +58,11 @@ int main(int argc, char** argv) {
         if (a == "--data" && i + 1 < argc && *argv[i + 1]) data = fs::absolute(argv[++i]);
         else if (a == "--seed" && i + 1 < argc) {
             const std::string n = argv[++i];
-            uint64_t v = 0;
-            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
-            if (ec != std::errc() || end != n.data() + n.size()) {
+            seed = rt::parseSeed(n);
+            if (!seed) {
                 std::cerr << "zelko_headless: --seed takes a whole number, not " << n << "\n";
                 return 2;
             }
-            seed = v;
         } else if (a == "--quiet") quiet = true;
         else if (a == "--house-ads") houseAds = true;
         else {

@@ -25,6 +25,11 @@ bool shown(const DisplayObject& node) {
 
 std::string two(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// "day 3 09:05".
+std::string timeText(const GameTime& t) {
+    return "day " + std::to_string(t.day) + " " + two(t.hour) + ":" + two(t.minute);
+}
+
 // Puts the previous watcher back however the play ends.
 class WatchedErrors {
 public:
@@ -61,8 +66,7 @@ std::string RandomPlay::run(int days) {
     Stand longest;
     std::vector<std::string> ruined;
     auto describe = [](const Stand& s) {
-        return std::to_string(s.frames) + " frames at day " + std::to_string(s.at.day) + " " + two(s.at.hour) + ":" +
-               two(s.at.minute) + " after " + s.after;
+        return std::to_string(s.frames) + " frames at " + timeText(s.at) + " after " + s.after;
     };
     std::string failure;
     auto fault = [&]() -> std::string {
@@ -204,8 +208,7 @@ std::optional<std::string> RandomPlay::tapField() {
 }
 
 std::string RandomPlay::where() const {
-    std::string when = clock_ ? "day " + std::to_string(clock_->day) + " " + two(clock_->hour) + ":" + two(clock_->minute)
-                              : "no game clock";
+    const std::string when = clock_ ? timeText(*clock_) : "no game clock";
     return "seed " + std::to_string(host_.seed()) + ", frame " + std::to_string(runtime_.frameCount()) + ", " + when +
            ", last action: " + lastAction_;
 }

@@ -155,6 +155,13 @@ std::vector<ScenarioStep> parseScenario(const std::string& text, const std::stri
     return steps;
 }
 
+std::optional<uint64_t> parseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 ScenarioSetup takeSetup(std::vector<ScenarioStep>& steps, const std::filesystem::path& folder,
                         const std::string& file) {
     ScenarioSetup setup;
@@ -164,11 +171,8 @@ ScenarioSetup takeSetup(std::vector<ScenarioStep>& steps, const std::filesystem:
         const std::string where = file + ":" + std::to_string(s.line) + ": ";
         try {
             if (s.command == "seed") {
-                uint64_t seed = 0;
-                const std::string& a = s.args[0];
-                auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), seed);
-                if (ec != std::errc() || p != a.data() + a.size()) throw GameError("\"" + a + "\" is not a seed");
-                setup.seed = seed;
+                setup.seed = parseSeed(s.args[0]);
+                if (!setup.seed) throw GameError("\"" + s.args[0] + "\" is not a seed");
             } else if (s.command == "store") {
                 const std::filesystem::path path = folder / s.args[0];
                 std::ifstream in(path);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/headless_runtime.h"
@@ -71,6 +72,9 @@ struct ScenarioSetup {
     std::optional<uint64_t> seed;
     Object store;
 };
+
+// A seed as `seed N` states it: a whole number from 0 to 2^64 - 1, or none.
+std::optional<uint64_t> parseSeed(std::string_view text);
 
 // Takes the setup commands off the head of the steps; store files are read relative to
 // `folder`. An error names the file, the line and what is wrong.

@@ -13,7 +13,6 @@ class DisplayObject;
 struct GameTime {
     int64_t day = 0;
     int32_t hour = 0, minute = 0;
-    int64_t minutes() const { return (day * 24 + hour) * 60 + minute; }
     bool operator==(const GameTime&) const = default;
 };
 
