@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/base/trace.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr int kSolidRows = 64;
 
 uint32_t argb(SDL_Color c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
-
-bool sameSpanColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -41,7 +38,7 @@ void Renderer::drawSpans(bool opaque) {
         spanList_.clear();
         size_t j = i;
         for (; j < pieces_.size() && pieces_[j].kind == SoftwarePiece::Triangle &&
-               sameSpanColour(pieces_[j].color, p.color);
+               sameColour(pieces_[j].color, p.color);
              ++j) {
             const SDL_Vertex* t = &vertices_[static_cast<size_t>(pieces_[j].first)];
             appendTriangleSpans(t[0].position, t[1].position, t[2].position, bounds, spanList_);

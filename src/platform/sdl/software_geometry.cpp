@@ -34,13 +34,12 @@ bool topLeft(Fixed a, Fixed b, bool clockwise) {
 int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y &&
-           std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+    return a.position.x == b.position.x && a.position.y == b.position.y && sameColour(a.color, b.color);
 }
 
-bool sameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 }  // namespace
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool spansMatchSdl(const SDL_Vertex* v, int count) {
     for (int i = 0; i < count; ++i) {
