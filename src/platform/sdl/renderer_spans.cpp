@@ -21,6 +21,8 @@ uint32_t argb(SDL_Color c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | 
 void Renderer::drawSpans(bool opaque) {
     pieces_.clear();
     softwarePieces(vertices_.data(), static_cast<int>(vertices_.size()), pieces_);
+    SDL_Rect bounds{0, 0, outputW_, outputH_};
+    if (clip_) SDL_IntersectRect(&bounds, &*clip_, &bounds);
     for (size_t i = 0; i < pieces_.size();) {
         const SoftwarePiece& p = pieces_[i];
         if (p.kind == SoftwarePiece::Rect) {
@@ -33,8 +35,6 @@ void Renderer::drawSpans(bool opaque) {
         }
         // The triangles of a run of one colour may go in any order: each sets, or blends in,
         // the same colour on the pixels it covers.
-        SDL_Rect bounds{0, 0, outputW_, outputH_};
-        if (clip_) SDL_IntersectRect(&bounds, &*clip_, &bounds);
         spanList_.clear();
         size_t j = i;
         for (; j < pieces_.size() && pieces_[j].kind == SoftwarePiece::Triangle &&
