@@ -38,11 +38,11 @@ double number(const json& j, const Where& w, const std::string& what) {
     return j.get<double>();  // always finite: the JSON reader refuses overflowing numbers
 }
 
-// Frame numbers and counts: whole numbers from `lo` to kMaxClipFrames.
-int frameNumber(const json& j, const Where& w, const std::string& what, int lo = 1) {
+// Frame numbers and counts: whole numbers from 1 to kMaxClipFrames.
+int frameNumber(const json& j, const Where& w, const std::string& what) {
     const double v = number(j, w, what);
-    if (!(v >= lo && v <= kMaxClipFrames) || v != std::floor(v))
-        w.fail(what + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(kMaxClipFrames));
+    if (!(v >= 1 && v <= kMaxClipFrames) || v != std::floor(v))
+        w.fail(what + " must be a whole number from 1 to " + std::to_string(kMaxClipFrames));
     return static_cast<int>(v);
 }
 
@@ -259,7 +259,7 @@ std::map<std::string, std::shared_ptr<const ClipDef>> parseClipFile(std::string_
             if (sj.contains("labels")) {
                 for (auto& [name, f] : sj["labels"].items()) {
                     int frame = frameNumber(f, w, "label " + name);
-                    if (frame < 1 || frame > tl->totalFrames) w.fail("label " + name + " is outside the frames");
+                    if (frame > tl->totalFrames) w.fail("label " + name + " is outside the frames");
                     tl->labels.push_back({name, frame});
                 }
                 std::stable_sort(tl->labels.begin(), tl->labels.end(),

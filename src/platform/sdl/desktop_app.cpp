@@ -98,7 +98,7 @@ void DesktopApp::setIcon(const Image& icon) {
 
 int DesktopApp::run() {
     SDL_ShowWindow(window_);
-    present();
+    present(drawnState(runtime_.stage()));
     while (!runtime_.exitRequested() && !input_.closeRequested()) {
         wait();
         runtime_.pump();
@@ -106,7 +106,8 @@ int DesktopApp::run() {
         const bool redraw = input_.takeRedraw();
         if (input_.minimised()) continue;
         // A still screen is not drawn again: only a change of what shows, or of the window.
-        if (redraw || drawnState(runtime_.stage()) != drawn_) present();
+        const uint64_t state = drawnState(runtime_.stage());
+        if (redraw || state != drawn_) present(state);
     }
     return runtime_.exitCode();
 }
@@ -130,8 +131,8 @@ void DesktopApp::wait() {
     input_.update(runtime_.clock().nowMs());
 }
 
-void DesktopApp::present() {
-    drawn_ = drawnState(runtime_.stage());
+void DesktopApp::present(uint64_t state) {
+    drawn_ = state;
     renderer_->drawFrame(runtime_.stage(), options_.background);
     SDL_RenderPresent(target_);
 }

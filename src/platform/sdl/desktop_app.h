@@ -44,7 +44,8 @@ public:
 
 private:
     void wait();
-    void present();
+    // Draws the stage, whose drawnState is `state`, and shows it.
+    void present(uint64_t state);
 
     Runtime& runtime_;
     DesktopOptions options_;

@@ -70,8 +70,6 @@ SDL_Rect pixelRect(const Rect& r) {
 
 SDL_FPoint fpoint(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
-bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 bool whole(float v) { return v == std::floor(v) && std::abs(v) < 1e7f; }
 
 }  // namespace
@@ -207,7 +205,7 @@ void Renderer::drawQuad(SDL_Texture* tex, const Rect& r, const Matrix& m, SDL_Co
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const SDL_FPoint a = v[0].position, c = v[2].position;
-    if (sameColor(color, {255, 255, 255, 255}) && v[1].position.y == a.y && v[3].position.x == a.x &&
+    if (sameColour(color, {255, 255, 255, 255}) && v[1].position.y == a.y && v[3].position.x == a.x &&
         c.x - a.x == static_cast<float>(tw) && c.y - a.y == static_cast<float>(th) && whole(a.x) && whole(a.y)) {
         const SDL_Rect dst{static_cast<int>(a.x), static_cast<int>(a.y), tw, th};
         SDL_RenderCopy(target_, tex, nullptr, &dst);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/base/trace.h"
@@ -17,13 +16,13 @@ constexpr int kSolidRows = 64;
 
 uint32_t argb(SDL_Color c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
-bool sameSpanColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 }  // namespace
 
 void Renderer::drawSpans(bool opaque) {
     pieces_.clear();
     softwarePieces(vertices_.data(), static_cast<int>(vertices_.size()), pieces_);
+    SDL_Rect bounds{0, 0, outputW_, outputH_};
+    if (clip_) SDL_IntersectRect(&bounds, &*clip_, &bounds);
     for (size_t i = 0; i < pieces_.size();) {
         const SoftwarePiece& p = pieces_[i];
         if (p.kind == SoftwarePiece::Rect) {
@@ -36,12 +35,10 @@ void Renderer::drawSpans(bool opaque) {
         }
         // The triangles of a run of one colour may go in any order: each sets, or blends in,
         // the same colour on the pixels it covers.
-        SDL_Rect bounds{0, 0, outputW_, outputH_};
-        if (clip_) SDL_IntersectRect(&bounds, &*clip_, &bounds);
         spanList_.clear();
         size_t j = i;
         for (; j < pieces_.size() && pieces_[j].kind == SoftwarePiece::Triangle &&
-               sameSpanColour(pieces_[j].color, p.color);
+               sameColour(pieces_[j].color, p.color);
              ++j) {
             const SDL_Vertex* t = &vertices_[static_cast<size_t>(pieces_[j].first)];
             appendTriangleSpans(t[0].position, t[1].position, t[2].position, bounds, spanList_);

@@ -34,13 +34,12 @@ bool topLeft(Fixed a, Fixed b, bool clockwise) {
 int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y &&
-           std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+    return a.position.x == b.position.x && a.position.y == b.position.y && sameColour(a.color, b.color);
 }
 
-bool sameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 }  // namespace
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool spansMatchSdl(const SDL_Vertex* v, int count) {
     for (int i = 0; i < count; ++i) {
@@ -122,10 +121,9 @@ void appendTriangleSpans(SDL_FPoint pa, SDL_FPoint pb, SDL_FPoint pc, const SDL_
     const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
     const int boxX = minX >> kFixedBits, boxY = minY >> kFixedBits;
     const int boxW = (maxX - minX) >> kFixedBits, boxH = (maxY - minY) >> kFixedBits;
-    if (boxW <= 0 || boxH <= 0 || bounds.w <= 0 || bounds.h <= 0) return;
     const int x0 = std::max(boxX, bounds.x), x1 = std::min(boxX + boxW, bounds.x + bounds.w);
     const int y0 = std::max(boxY, bounds.y), y1 = std::min(boxY + boxH, bounds.y + bounds.h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return;  // also where the box or the bounds are empty
 
     // Edge i is opposite corner i; a pixel is in when every edge's value at its centre, made
     // positive inside, is at least 0 (or at least 1 on an edge that is not top or left). On a

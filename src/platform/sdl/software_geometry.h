@@ -10,6 +10,9 @@ namespace rt::sdl {
 // operations. SDL rasterises each triangle over its whole bounding box, and a blended one
 // through a surface of that size, so a fan of long triangles costs many times its area.
 
+// Whether two colours are the same in every channel.
+bool sameColour(const SDL_Color& a, const SDL_Color& b);
+
 // One step of SDL's drawing of the list, in its order.
 struct SoftwarePiece {
     enum Kind { Triangle, Rect };

@@ -59,21 +59,20 @@ FileRead readFile(const std::filesystem::path& dir, const std::string& name, con
         r.cause = cause;
         return r;
     };
+    // A refused lstat or open: a missing file is NotFound, a device failure Io.
+    auto failFromErrno = [&fail] {
+        if (errno == ENOENT) return fail(StorageErrorKind::NotFound, StorageCause::None);
+        return fail(errno == EIO ? StorageErrorKind::Io : StorageErrorKind::Other, storageCauseOf(errno));
+    };
     if (!isStorageName(name)) return fail(StorageErrorKind::Other, StorageCause::InTheWay);
     if (auto kind = faults.readFault(name)) return fail(*kind, StorageCause::Device);
     const auto path = dir / name;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return fail(StorageErrorKind::NotFound, StorageCause::None);
-        return fail(errno == EIO ? StorageErrorKind::Io : StorageErrorKind::Other, storageCauseOf(errno));
-    }
+    if (::lstat(path.c_str(), &st) != 0) return failFromErrno();
     if (!S_ISREG(st.st_mode)) return fail(StorageErrorKind::Other, StorageCause::InTheWay);
     // Non-blocking and not through a link, in case the file was swapped after the check.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return fail(StorageErrorKind::NotFound, StorageCause::None);
-        return fail(errno == EIO ? StorageErrorKind::Io : StorageErrorKind::Other, storageCauseOf(errno));
-    }
+    if (fd < 0) return failFromErrno();
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return fail(StorageErrorKind::Other, StorageCause::InTheWay);

@@ -5,6 +5,13 @@
 #include "platform/value/value_codec.h"
 
 namespace rt {
+namespace {
+
+void requireEntryName(const std::string& name) {
+    if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
+}
+
+}  // namespace
 
 size_t ObjectEntry::encodedSize() const { return data.empty() ? 0 : encodeValue(data).size(); }
 
@@ -33,7 +40,7 @@ ObjectStore::~ObjectStore() = default;
 
 ObjectEntry& ObjectStore::open(const std::string& name) {
     if (auto it = entries_.find(name); it != entries_.end()) return *it->second;
-    if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
+    requireEntryName(name);
     FileRead f = readFile(dir_, name, faults_, kValueFileReadLimit);
     if (f.error != StorageErrorKind::None && f.error != StorageErrorKind::NotFound)
         throw StorageError(f.error, std::string("object store: ") + storageErrorName(f.error) + " reading entry " + name +
@@ -49,7 +56,7 @@ ObjectEntry& ObjectStore::open(const std::string& name) {
 }
 
 ObjectEntry& ObjectStore::openEmpty(const std::string& name) {
-    if (!isStorageName(name)) throw StorageError(StorageErrorKind::Other, "object store: bad entry name \"" + name + "\"");
+    requireEntryName(name);
     auto& slot = entries_[name];
     if (!slot) slot.reset(new ObjectEntry(*this, name));
     slot->data.clear();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,7 +123,7 @@ TEST(AssetLibrary, AFolderWithoutBuiltAssetsIsNamedWithWhatItLacks) {
         }
         return std::string();
     };
-    ::unsetenv("ZELKO_ASSETS");
+    zelko::testing::ScopedEnv unset("ZELKO_ASSETS", nullptr);
     std::string missing = error();
     EXPECT_NE(missing.find(root.string() + " lacks clips/*.json, texts/*.txt, sounds/*.wav"), std::string::npos) << missing;
     EXPECT_NE(missing.find("ZELKO_ASSETS"), std::string::npos) << missing;
@@ -133,16 +132,17 @@ TEST(AssetLibrary, AFolderWithoutBuiltAssetsIsNamedWithWhatItLacks) {
     std::ofstream(root / "clips" / "app" / "title.json") << "{}";
     fs::create_directories(root / "texts");
     std::ofstream(root / "texts" / "kaihouMasta.txt") << "1";
-    ::setenv("ZELKO_ASSETS", root.c_str(), 1);
-    std::string partial = error();
-    EXPECT_NE(partial.find("ZELKO_ASSETS names " + root.string() + ", which lacks sounds/*.wav"), std::string::npos)
-        << partial;
-    EXPECT_NE(partial.find("build/assets"), std::string::npos) << partial;
+    {
+        zelko::testing::ScopedEnv named("ZELKO_ASSETS", root.c_str());
+        std::string partial = error();
+        EXPECT_NE(partial.find("ZELKO_ASSETS names " + root.string() + ", which lacks sounds/*.wav"), std::string::npos)
+            << partial;
+        EXPECT_NE(partial.find("build/assets"), std::string::npos) << partial;
 
-    fs::create_directories(root / "sounds");
-    std::ofstream(root / "sounds" / "ClickSound.wav") << "RIFF";
-    EXPECT_EQ(error(), "");
-    ::unsetenv("ZELKO_ASSETS");
+        fs::create_directories(root / "sounds");
+        std::ofstream(root / "sounds" / "ClickSound.wav") << "RIFF";
+        EXPECT_EQ(error(), "");
+    }
     EXPECT_NO_THROW(rt::AssetLibrary::instance().requireBuilt());  // the build's own folder
     fs::remove_all(root);
 }

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/scoped_env.h"
+
 namespace {
 
 struct RecordingOpener : ::testing::Test {
@@ -71,7 +73,7 @@ TEST(DefaultOpener, AnXdgOpenThatEndsWithAFailureIsReportedOnceItEnds) {
     const fs::path dir = fs::temp_directory_path() / ("zelko_xdg_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    zelko::testing::ScopedEnv standIn("PATH", (dir.string() + ":" + path).c_str());
     std::vector<std::string> failed;
     rt::setOpenFailureHandler([&](const std::string& u) { failed.push_back(u); });
     auto openWith = [&](int status, const std::string& url) {
@@ -89,7 +91,6 @@ TEST(DefaultOpener, AnXdgOpenThatEndsWithAFailureIsReportedOnceItEnds) {
     openWith(3, "http://example.invalid/no-browser");
     EXPECT_EQ(failed, std::vector<std::string>{"http://example.invalid/no-browser"});
     rt::setOpenFailureHandler({});
-    ::setenv("PATH", path.c_str(), 1);
     fs::remove_all(dir);
 }
 

@@ -167,7 +167,8 @@ TEST(ValueCodec, ForgedPayloadsFailWithoutCrashing) {
 // (16 MiB of nulls); the decoder refuses it before building them, and the encoder never
 // writes what the decoder would refuse.
 TEST(ValueCodec, DecodingIsBoundedInElementsNotOnlyInBytes) {
-    auto arrayOf = [](uint64_t n, char item) {
+    // An array's tag and length; its n slots follow.
+    auto arrayOf = [](uint64_t n) {
         std::string p(1, '\x05');
         do {
             uint8_t b = n & 0x7F;
@@ -178,15 +179,15 @@ TEST(ValueCodec, DecodingIsBoundedInElementsNotOnlyInBytes) {
     };
     const size_t slots = kMaxValueElements - 1;  // with the array itself: exactly the bound
     for (char item : {'\x00', '\x06'}) {       // nulls, holes
-        std::string payload = arrayOf(slots, item) + std::string(slots, item);
+        std::string payload = arrayOf(slots) + std::string(slots, item);
         EXPECT_TRUE(decodeValue(framed(payload)).ok());
-        payload = arrayOf(slots + 1, item) + std::string(slots + 1, item);
+        payload = arrayOf(slots + 1) + std::string(slots + 1, item);
         auto r = decodeValue(framed(payload));
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.failure, DecodeFailure::Damaged);
     }
     const size_t nulls = kMaxValuePayload - 8;
-    EXPECT_FALSE(decodeValue(framed(arrayOf(nulls, '\x00') + std::string(nulls, '\x00'))).ok());
+    EXPECT_FALSE(decodeValue(framed(arrayOf(nulls) + std::string(nulls, '\x00'))).ok());
 
     Array big;
     big.resize(slots);
