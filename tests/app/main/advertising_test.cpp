@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main/main_fixture.h"
+#include "app/ui/art_child.h"
 #include "data/state/savedata.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/runtime.h"
@@ -28,11 +29,7 @@ struct AdvertisingTest : MainTest {
     void videoReady() { services->video.available = services->video.timing = true; }
     rt::Clip& overlay() { return main->interAdMC->view(); }
     template <class T = rt::DisplayObject>
-    T& piece(const char* path) {
-        T* p = overlay().findAs<T>(path);
-        if (!p) throw std::runtime_error(std::string("no ") + path);
-        return *p;
-    }
+    T& piece(const char* path) { return artChild<T>(overlay(), path); }
     std::string percent() { return piece<rt::TextField>("_gauge.percent_txt").text(); }
     bool closeShown() { return piece("close_btn").visible; }
     double fill() { return piece("_gauge._masker").width(); }
