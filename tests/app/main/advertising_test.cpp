@@ -9,7 +9,6 @@
 #include "data/state/savedata.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/runtime.h"
-#include "support/fakes/scene/overlay_scene.h"
 
 namespace zelko::testing {
 namespace {
@@ -17,13 +16,8 @@ namespace {
 struct AdvertisingTest : MainTest {
     // Started on the game scene, with the footer's page good when `latch` is set.
     void toGame(bool latch = true) {
-        start();
-        untilStarted();
-        main->gameSceneFactory = [this](Main&) { return std::make_unique<OverlayScene>(services->log); };
-        main->toGame();
-        untilStarted();
+        startOnOverlayScene();
         services->ad("fotter").complete = latch;
-        services->log.clear();
     }
     // An interstitial ready and due.
     void videoReady() { services->video.available = services->video.timing = true; }
