@@ -43,15 +43,9 @@ std::vector<std::string> LinkRuleList::get_ng_list() const {
 }
 
 bool LinkRuleList::isNgLink(const std::string& url) const {
-    // Read in place: this runs on every navigation an ad page starts.
-    const rt::Value* v = store_.data.get(kListKey);
-    if (!v || !v->isArray()) return false;
-    const rt::Array& list = v->asArray();
-    for (size_t i = 0; i < list.size(); ++i) {
-        const rt::Value* entry = list.at(i);
-        if (!entry || !entry->isText()) continue;
-        std::string_view fragment = trim(entry->asText());
-        if (!fragment.empty() && url.find(fragment) != std::string_view::npos) return true;
+    for (const std::string& entry : get_ng_list()) {
+        std::string_view fragment = trim(entry);
+        if (!fragment.empty() && url.find(fragment) != std::string::npos) return true;
     }
     return false;
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/main/main_fixture.h"
+#include "app/ui/art_child.h"
 #include "data/state/savedata.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/runtime.h"
-#include "support/fakes/scene/overlay_scene.h"
 
 namespace zelko::testing {
 namespace {
@@ -16,23 +16,14 @@ namespace {
 struct AdvertisingTest : MainTest {
     // Started on the game scene, with the footer's page good when `latch` is set.
     void toGame(bool latch = true) {
-        start();
-        untilStarted();
-        main->gameSceneFactory = [this](Main&) { return std::make_unique<OverlayScene>(services->log); };
-        main->toGame();
-        untilStarted();
+        startOnOverlayScene();
         services->ad("fotter").complete = latch;
-        services->log.clear();
     }
     // An interstitial ready and due.
     void videoReady() { services->video.available = services->video.timing = true; }
     rt::Clip& overlay() { return main->interAdMC->view(); }
     template <class T = rt::DisplayObject>
-    T& piece(const char* path) {
-        T* p = overlay().findAs<T>(path);
-        if (!p) throw std::runtime_error(std::string("no ") + path);
-        return *p;
-    }
+    T& piece(const char* path) { return artChild<T>(overlay(), path); }
     std::string percent() { return piece<rt::TextField>("_gauge.percent_txt").text(); }
     bool closeShown() { return piece("close_btn").visible; }
     double fill() { return piece("_gauge._masker").width(); }

@@ -17,6 +17,7 @@
 #include "platform/storage/temp_dir.h"
 #include "platform/time/clock.h"
 #include "support/fakes/scene/blank_game_scene.h"
+#include "support/fakes/scene/overlay_scene.h"
 #include "support/fakes/services/fake_service_factory.h"
 
 namespace zelko::testing {
@@ -79,6 +80,16 @@ protected:
     void untilStarted() {
         for (int i = 0; i < 100 && main->gateRunning(); ++i) runtime->stepFrames(1);
         ASSERT_FALSE(main->gateRunning());
+    }
+    // start(), then the switch to a game scene that logs the save overlay's calls; the log is
+    // cleared.
+    void startOnOverlayScene() {
+        start();
+        untilStarted();
+        main->gameSceneFactory = [this](Main&) { return std::make_unique<OverlayScene>(services->log); };
+        main->toGame();
+        untilStarted();
+        services->log.clear();
     }
     // Time passes while away (the frame rate is 0 while suspended).
     void away(int64_t seconds) {

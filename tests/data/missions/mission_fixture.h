@@ -46,10 +46,7 @@ protected:
         t["ExpMasta"] = "600\r601\r700";
         t["foodMasta"] = "パン,1,10,0\rカレー,6,25,-3";
         t["kaihouMasta"] = "Room,2,0,4\rRoom,3,0,4\rFood,2,0,4";
-        resetMasterData([t](std::string_view name) {
-            auto it = t.find(name);
-            return it == t.end() ? std::string() : it->second;
-        });
+        resetMasterData(fixtureTableSource(t));
     }
     void TearDown() override { resetMasterData(); }
 

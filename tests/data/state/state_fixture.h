@@ -11,6 +11,7 @@
 #include "data/state/savedata.h"
 #include "data/store/my_file_object.h"
 #include "data/store/store_process.h"
+#include "data/tables/fixture_tables.h"
 #include "data/unlocks/master_data_reset.h"
 #include "data/unlocks/unlock_status_manager.h"
 #include "platform/runtime/headless_runtime.h"
@@ -80,11 +81,7 @@ protected:
     std::unique_ptr<SAVEDATA> save;
 
     void SetUp() override {
-        auto t = stateTables();
-        resetMasterData([t](std::string_view name) {
-            auto it = t.find(name);
-            return it == t.end() ? std::string() : it->second;
-        });
+        resetMasterData(fixtureTableSource(stateTables()));
     }
     void TearDown() override {
         save.reset();

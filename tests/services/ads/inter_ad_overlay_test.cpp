@@ -10,7 +10,6 @@
 #include "platform/assets/asset_library.h"
 #include "platform/display/clip.h"
 #include "services/ads/real_clip_services.h"
-#include "support/fakes/scene/overlay_scene.h"
 
 namespace zelko::testing {
 namespace {
@@ -25,12 +24,7 @@ struct SaveOverlayTest : MainTest {
         auto s = std::make_unique<RealClipServices>(realSlots);
         real = s.get();
         services = std::move(s);
-        start();
-        untilStarted();
-        main->gameSceneFactory = [this](Main&) { return std::make_unique<OverlayScene>(services->log); };
-        main->toGame();
-        untilStarted();
-        services->log.clear();
+        startOnOverlayScene();
     }
     InterAdOverlay& overlay() { return *real->saveOverlay; }
     bool onTop() { return main->getChildAt(main->numChildren() - 1) == &overlay().view(); }

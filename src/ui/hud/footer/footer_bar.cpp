@@ -167,11 +167,12 @@ void FooterBar::onKanshuTap() {
 
 void FooterBar::onBtn1Tap() {
     // The guide asks for this tap to open the building menu: one opened already stays open.
+    const bool menuShown = showsItsMenu();
     Tutorial_pop* tutorial = host_.tutorial_pop();
-    const bool keepsMenu = tutorial && tutorial->visible && tutorial->awaits(btn1_) && showsItsMenu();
+    const bool keepsMenu = tutorial && tutorial->visible && tutorial->awaits(btn1_) && menuShown;
     // Closing the menu this button opened is never refused: a dialog queued behind it would
     // otherwise wait for ever.
-    if ((host_.isBusy() && !showsItsMenu()) || tutorialRefuses(btn1_)) return;
+    if ((host_.isBusy() && !menuShown) || tutorialRefuses(btn1_)) return;
     if (host_.isNight()) {
         if (!keepsMenu) host_.call_extendMenu();
         synchroButtons();

@@ -135,7 +135,6 @@ void BuildMenu::_init() {
 void BuildMenu::_remove() {
     listeners_.clear();
     stopMotion();
-    if (!scene_) return;
     scene_->saveData().deleteObserver(*this);
     scene_->popupHolder().deleteObserver(*this);
 }
@@ -224,13 +223,12 @@ void BuildMenu::close() {
     if (actions_) actions_->end();
     stopMotion();
     homeTiles(true);
-    if (!scene_) return;
     scene_->close_notice();
     scene_->stop_glossyMCs();
 }
 
 void BuildMenu::updateSAVE() {
-    if (!scene_ || scene_->popupHolder().getStatus() != this || isExtendMode()) return;
+    if (scene_->popupHolder().getStatus() != this || isExtendMode()) return;
     _reload();
 }
 

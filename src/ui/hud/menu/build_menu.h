@@ -112,7 +112,7 @@ private:
     void stopFade();
     void stopMotion();
 
-    MenuHost* scene_ = nullptr;
+    MenuHost* const scene_;  // never null
     MenuActions* actions_ = nullptr;
     std::shared_ptr<rt::Clip> art_;
     rt::Clip *_bg = nullptr, *_midashi = nullptr, *roomsMC = nullptr, *ichiranMC = nullptr, *skillMenu = nullptr;

@@ -200,7 +200,6 @@ void StatusPop::close() {
     visible = false;
     x = y = 0;
     destruct_d.visible = false;
-    if (!scene_) return;
     scene_->preview_stop();
     scene_->close_notice();
 }
@@ -212,7 +211,7 @@ void StatusPop::finalize() {
 
 void StatusPop::_remove() {
     taps_.clear();
-    if (scene_) scene_->popupHolder().deleteObserver(*this);
+    scene_->popupHolder().deleteObserver(*this);
 }
 
 rt::TextField& StatusPop::text(const char* path) const { return artChild<rt::TextField>(dialog_, path); }

@@ -66,7 +66,7 @@ private:
     void notice(const std::string& text, int32_t frame);
     rt::TextField& text(const char* path) const;
 
-    StatusHost* scene_ = nullptr;
+    StatusHost* const scene_;  // never null
     std::shared_ptr<rt::Clip> art_;
     rt::Clip &dialog_, &rankClip_, &stressIcon_, &bonusIcon_;
     rt::DisplayObject &rankup_btn, &vanish_btn;

@@ -76,11 +76,7 @@ protected:
     std::shared_ptr<BuildMenu> menu;
 
     void SetUp() override {
-        auto t = menuTables();
-        resetMasterData([t](std::string_view name) {
-            auto it = t.find(name);
-            return it == t.end() ? std::string() : it->second;
-        });
+        resetMasterData(fixtureTableSource(menuTables()));
         host = std::make_unique<FakeMenuHost>(loaded());
         menu = std::make_shared<BuildMenu>(*host);
         runtime.stage().addChild(menu);

@@ -57,11 +57,7 @@ protected:
     std::shared_ptr<SlotData> record;
 
     void SetUp() override {
-        auto t = statusTables();
-        resetMasterData([t](std::string_view name) {
-            auto it = t.find(name);
-            return it == t.end() ? std::string() : it->second;
-        });
+        resetMasterData(fixtureTableSource(statusTables()));
         installSlotObjects();
         host = std::make_unique<FakeStatusHost>(loaded());
         dialog = std::make_shared<StatusPop>(*host);

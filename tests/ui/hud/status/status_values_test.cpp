@@ -139,10 +139,7 @@ TEST_F(StatusValues, UniqueRankComesFromTheGameState) {
 TEST_F(StatusValues, AFallingBonusKeepsItsPlusSign) {
     auto t = statusTables();
     t["electroMasta"] = "0,1.2,1,e1,1\r6000,1.15,1,e2,1";
-    resetMasterData([t](std::string_view name) {
-        auto it = t.find(name);
-        return it == t.end() ? std::string() : it->second;
-    });
+    resetMasterData(fixtureTableSource(t));
     openUnique(UniqueID::UniqueID_Electro);
     EXPECT_EQ(text("now_bonus_txt"), "20%");
     EXPECT_EQ(text("add_boost_txt"), "+-5%");
