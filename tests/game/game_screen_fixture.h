@@ -67,17 +67,24 @@ protected:
                 if (auto* slot = dynamic_cast<ObjectContainer*>(holder.get())) all.push_back(slot);
         return all;
     }
-    // The first free plot, built with the room; it saves.
-    ObjectContainer& build(const std::string& classKey, int32_t level = 1) {
-        for (ObjectContainer* s : slots()) {
-            if (s->isBlank() && s->getLv() >= 1) {
-                s->exChangeObject(classKey, level);
-                return *s;
-            }
-        }
+    // The first unlocked plot with nothing built on it.
+    ObjectContainer& freePlot() const {
+        for (ObjectContainer* s : slots())
+            if (s->isBlank() && s->getLv() >= 1) return *s;
         throw std::runtime_error("no free plot");
     }
+    // The first free plot, built with the room; it saves.
+    ObjectContainer& build(const std::string& classKey, int32_t level = 1) {
+        ObjectContainer& plot = freePlot();
+        plot.exChangeObject(classKey, level);
+        return plot;
+    }
     bool shown(const std::string& path) const { return runtime->visible(path); }
+    // A player's tap on the control at `path`, then `settle` frames.
+    void tapAndSettle(const std::string& path, int settle = 40) {
+        ASSERT_TRUE(runtime->tap(path)) << path;
+        runtime->stepFrames(settle);
+    }
 };
 
 }  // namespace zelko::testing
