@@ -46,6 +46,11 @@ protected:
     // A day started with prisoners, guards and money, past its day-start clip.
     void startDay(int32_t prisoners = 3, int32_t guards = 1) {
         toStandby();
+        beginDay(prisoners, guards);
+    }
+    // From the standby: prisoners and guards of kind 1 and money held, the plan decided, and
+    // the day past its day-start clip.
+    void beginDay(int32_t prisoners, int32_t guards) {
         main->_save->setPrisoner(1, prisoners);
         main->_save->setKanshu(1, guards);
         main->_save->setMoney(1e8);
