@@ -25,11 +25,7 @@ TEST_F(GameScreenTest, GuardsLeadEachGroupToItsFirstAreaOfTheDay) {
     toStandby();
     build("Room");
     if (scene->myThread()) scene->myThread()->finalize();
-    main->_save->setPrisoner(1, 15);
-    main->_save->setKanshu(1, 3);
-    main->_save->setMoney(1e8);
-    scene->decideDailyPlan(1, 1);
-    frames(400, [this] { return !scene->chapters().dayStart().visible; });
+    beginDay(15, 3);
 
     FieldContainer& f = field();
     const std::map<std::string, const mokutekichiData*> areas = {

@@ -46,6 +46,11 @@ protected:
     // A day started with prisoners, guards and money, past its day-start clip.
     void startDay(int32_t prisoners = 3, int32_t guards = 1) {
         toStandby();
+        beginDay(prisoners, guards);
+    }
+    // From the standby: prisoners and guards of kind 1 and money held, the plan decided, and
+    // the day past its day-start clip.
+    void beginDay(int32_t prisoners, int32_t guards) {
         main->_save->setPrisoner(1, prisoners);
         main->_save->setKanshu(1, guards);
         main->_save->setMoney(1e8);
@@ -67,17 +72,24 @@ protected:
                 if (auto* slot = dynamic_cast<ObjectContainer*>(holder.get())) all.push_back(slot);
         return all;
     }
-    // The first free plot, built with the room; it saves.
-    ObjectContainer& build(const std::string& classKey, int32_t level = 1) {
-        for (ObjectContainer* s : slots()) {
-            if (s->isBlank() && s->getLv() >= 1) {
-                s->exChangeObject(classKey, level);
-                return *s;
-            }
-        }
+    // The first unlocked plot with nothing built on it.
+    ObjectContainer& freePlot() const {
+        for (ObjectContainer* s : slots())
+            if (s->isBlank() && s->getLv() >= 1) return *s;
         throw std::runtime_error("no free plot");
     }
+    // The first free plot, built with the room; it saves.
+    ObjectContainer& build(const std::string& classKey, int32_t level = 1) {
+        ObjectContainer& plot = freePlot();
+        plot.exChangeObject(classKey, level);
+        return plot;
+    }
     bool shown(const std::string& path) const { return runtime->visible(path); }
+    // A player's tap on the control at `path`, then `settle` frames.
+    void tapAndSettle(const std::string& path, int settle = 40) {
+        ASSERT_TRUE(runtime->tap(path)) << path;
+        runtime->stepFrames(settle);
+    }
 };
 
 }  // namespace zelko::testing

@@ -42,20 +42,11 @@ protected:
         }
         expectReadable(screen);
     }
-    void tapAndSettle(const std::string& path, int settle = 40) {
-        ASSERT_TRUE(runtime->tap(path)) << path;
-        runtime->stepFrames(settle);
-    }
     // A tap at the middle of a plot of the field, as drawn.
     void tapPlot(const rt::DisplayObject& plot) {
         const rt::Rect b = plot.getBounds(&runtime->stage());
         runtime->tapAt({b.x + b.width / 2, b.y + b.height / 2});
         runtime->stepFrames(40);
-    }
-    ObjectContainer& freePlot() const {
-        for (ObjectContainer* s : slots())
-            if (s->isBlank() && s->getLv() >= 1) return *s;
-        throw std::runtime_error("no free plot");
     }
     void closeFront() {
         if (scene->myThread()) scene->myThread()->finalize();

@@ -87,12 +87,8 @@ TEST_F(GameScreenTest, APurchaseByDayPutsThePrisonerOnTheFieldAndCountsIt) {
 TEST_F(GameScreenTest, APrisonerLostInARiotLeavesTheSaveAndIsReplaced) {
     toStandby();
     main->_save->setSkillLv(1, 10);
-    main->_save->setPrisoner(1, 30);
     main->_save->setPrisoner(3, 12);
-    main->_save->setKanshu(1, 2);
-    main->_save->setMoney(1e8);
-    scene->decideDailyPlan(1, 1);
-    frames(400, [this] { return !scene->chapters().dayStart().visible; });
+    beginDay(30, 2);
     ASSERT_EQ(scene->useSkin(1) + scene->useSkin(3), 40);
 
     Inmate* victim = nullptr;

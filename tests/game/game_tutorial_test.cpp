@@ -29,13 +29,9 @@ protected:
         ASSERT_EQ(guide().dialogFrame(), 6);
     }
     TutorialPop& guide() const { return dynamic_cast<TutorialPop&>(*scene->tutorial_pop); }
-    void tap(const std::string& path, int after = 40) {
-        ASSERT_TRUE(runtime->tap(path)) << path;
-        runtime->stepFrames(after);
-    }
     // Pages turned by taps on the speech box until the guide stands on `frame`.
     void readTo(int frame) {
-        for (int i = 0; i < 10 && guide().dialogFrame() < frame; ++i) tap(kBox, 20);
+        for (int i = 0; i < 10 && guide().dialogFrame() < frame; ++i) tapAndSettle(kBox, 20);
         ASSERT_EQ(guide().dialogFrame(), frame);
     }
 };
@@ -45,14 +41,14 @@ protected:
 // in a menu that shows.
 TEST_F(GameTutorialTest, TheBuildButtonTheGuideAsksForKeepsAMenuOpenedBeforeIt) {
     firstNight();
-    tap(kBuild);
+    tapAndSettle(kBuild);
     ASSERT_TRUE(shown(kMenu));
     readTo(10);
-    tap(kBuild);
+    tapAndSettle(kBuild);
     EXPECT_EQ(guide().dialogFrame(), 11);
     EXPECT_TRUE(shown(kMenu));
     EXPECT_TRUE(shown(kJailCard));
-    tap(kJailCard);
+    tapAndSettle(kJailCard);
     EXPECT_EQ(guide().dialogFrame(), 12);
     EXPECT_TRUE(guide().awaitsPlot());
 }
@@ -62,8 +58,8 @@ TEST_F(GameTutorialTest, TheBuildButtonTheGuideAsksForKeepsAMenuOpenedBeforeIt) 
 TEST_F(GameTutorialTest, AMenuClosedWithNoJailBuiltBringsTheJailGuideBack) {
     firstNight();
     readTo(10);
-    tap(kBuild);
-    tap(kJailCard);
+    tapAndSettle(kBuild);
+    tapAndSettle(kJailCard);
     ASSERT_TRUE(guide().awaitsPlot());
     ObjectContainer& plot = *slots().front();
     scene->tapObjectConatiner(plot);
@@ -71,9 +67,9 @@ TEST_F(GameTutorialTest, AMenuClosedWithNoJailBuiltBringsTheJailGuideBack) {
     ASSERT_FALSE(scene->tutorialVisible());
     ASSERT_TRUE(shown("main.game.menu_pop.art.checkBox"));
 
-    tap(kNo);
+    tapAndSettle(kNo);
     EXPECT_FALSE(scene->tutorialVisible()) << "the menu still waits for a plot";
-    tap(kBuild);
+    tapAndSettle(kBuild);
     ASSERT_FALSE(shown(kMenu));
     EXPECT_TRUE(scene->tutorialVisible());
     EXPECT_EQ(guide().dialogFrame(), 6);
@@ -82,7 +78,7 @@ TEST_F(GameTutorialTest, AMenuClosedWithNoJailBuiltBringsTheJailGuideBack) {
     EXPECT_EQ(flags->asArray().at(1)->asNumber(), 0);
 
     readTo(10);
-    tap(kBuild);
+    tapAndSettle(kBuild);
     EXPECT_TRUE(shown(kMenu));
     EXPECT_EQ(guide().dialogFrame(), 11);
 }
@@ -107,16 +103,16 @@ TEST_F(GameTutorialTest, WagesBeyondTheMoneyAtThePlanStepLetTheGuardMenuThrough)
     frames(100, [this] { return scene->tutorialVisible(); });
     readTo(28);
 
-    tap(kStandby);
+    tapAndSettle(kStandby);
     EXPECT_FALSE(scene->tutorialVisible());
     EXPECT_FALSE(shown("main.game.daily_order"));
-    tap(kGuards);
+    tapAndSettle(kGuards);
     ASSERT_TRUE(shown(kMenu));
     main->_save->setKanshu(1, 4);  // as the menu's dismissals leave it
-    tap(kGuards);
+    tapAndSettle(kGuards);
     ASSERT_FALSE(shown(kMenu));
 
-    tap(kStandby, 80);
+    tapAndSettle(kStandby, 80);
     EXPECT_TRUE(shown("main.game.daily_order"));
     frames(200, [this] { return scene->tutorialVisible(); });
     EXPECT_TRUE(scene->tutorialVisible());

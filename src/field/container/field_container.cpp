@@ -384,8 +384,8 @@ void FieldContainer::call_effect(const std::string&, CellPoint pos) {
         addChild(bloodMC);
     }
     raise(*bloodMC);
-    bloodMC->x = pos.x * cell_size + cell_size / 2;
-    bloodMC->y = pos.y * cell_size + cell_size / 2;
+    bloodMC->x = field_geometry::cellCentre(pos.x);
+    bloodMC->y = field_geometry::cellCentre(pos.y);
     bloodMC->visible = true;
     bloodMC->gotoAndPlay(1);
 }

@@ -49,8 +49,7 @@ bool FieldContainer::checkUniqTap() const {
     if (host_->tutorialShown()) return false;
     if (host_->tutorialFlag(1) == 0 && _save->getRoomNum(ObjectFactory::class_Room) < 1) return false;
     if (host_->isBusy() || host_->isPanic()) return false;
-    const PopupKind front = host_->frontKind();
-    return front != PopupKind::Manual && front != PopupKind::MissionList && front != PopupKind::Talky;
+    return !blocksFieldTaps(host_->frontKind());
 }
 
 // A holder in its section's slot list is a build slot; facility holders are not listed.

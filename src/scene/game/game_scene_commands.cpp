@@ -78,10 +78,7 @@ void GameScene::call_cellStatusNormal() {
 
 void GameScene::call_cellStatusUnique(const UniqueID& id) {
     if (isBusy() || isBoudou()) return;
-    if (IThreadObject* front = myThread()) {
-        const PopupKind k = front->popupKind();
-        if (k == PopupKind::Manual || k == PopupKind::MissionList || k == PopupKind::Talky) return;
-    }
+    if (const IThreadObject* front = myThread(); front && blocksFieldTaps(front->popupKind())) return;
     if (isNight()) standbyMC->visible = false;
     status_pop->loadUnique(id);
     setMyThread(status_pop.get());
@@ -114,8 +111,7 @@ void GameScene::call_help(std::string_view key) {
 void GameScene::tapObjectConatiner(ObjectContainer& slot) {
     if (isBusy() || isBoudou()) return;
     IThreadObject* front = myThread();
-    const PopupKind k = front ? front->popupKind() : PopupKind::Other;
-    if (k == PopupKind::Manual || k == PopupKind::MissionList || k == PopupKind::Talky) return;
+    if (front && blocksFieldTaps(front->popupKind())) return;
     if (front == status_pop.get() && &slot == selectTarget) {
         status_pop->finalize();
         return;

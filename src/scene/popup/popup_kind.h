@@ -20,4 +20,10 @@ enum class PopupKind {
     Footer,
 };
 
+// The popups in front of which a tap on the field's slots or facilities opens nothing: the
+// manual, the mission list and the speech bubble.
+inline bool blocksFieldTaps(PopupKind k) {
+    return k == PopupKind::Manual || k == PopupKind::MissionList || k == PopupKind::Talky;
+}
+
 }  // namespace zelko
