@@ -11,18 +11,11 @@
 namespace zelko::testing {
 namespace {
 
-bool within(const rt::DisplayObject* node, const rt::DisplayObject* root) {
-    for (; node; node = node->parent())
-        if (node == root) return true;
-    return false;
-}
+using rt::liesWithin;
+using rt::listensForTaps;
 
 bool withinAny(const rt::DisplayObject* node, const std::vector<const rt::DisplayObject*>& roots) {
-    return std::any_of(roots.begin(), roots.end(), [&](const rt::DisplayObject* r) { return within(node, r); });
-}
-
-bool listensForTaps(const rt::DisplayObject& node) {
-    return node.hasListener(rt::kPress) || node.hasListener(rt::kRelease) || node.hasListener(rt::kClick);
+    return std::any_of(roots.begin(), roots.end(), [&](const rt::DisplayObject* r) { return liesWithin(node, r); });
 }
 
 bool inside(const rt::Rect& inner, const rt::Rect& outer) {
@@ -46,7 +39,7 @@ struct ControlFinder {
         if (!node.visible || node.isMask()) return;
         if (std::find(surfaces.begin(), surfaces.end(), &node) != surfaces.end()) return;
         const bool holdsSurface =
-            std::any_of(surfaces.begin(), surfaces.end(), [&](const rt::DisplayObject* s) { return within(s, &node); });
+            std::any_of(surfaces.begin(), surfaces.end(), [&](const rt::DisplayObject* s) { return liesWithin(s, &node); });
         if (!holdsSurface && &node != &stage && listensForTaps(node) && !backdrop(node)) found.push_back(&node);
         if (auto* c = dynamic_cast<rt::Container*>(&node); c && c->mouseChildren)
             for (const auto& child : c->children()) visit(*child);
@@ -91,7 +84,7 @@ std::vector<rt::Point> ownPoints(const rt::Stage& stage, const rt::Input& input,
     AboveHidden alone(control);
     for (double y = std::max(0.0, b.y) + step / 2; y < std::min(b.y + b.height, stage.stageHeight); y += step)
         for (double x = std::max(0.0, b.x) + step / 2; x < std::min(b.x + b.width, stage.stageWidth); x += step)
-            if (within(input.hitTarget({x, y}), &control)) own.push_back({x, y});
+            if (liesWithin(input.hitTarget({x, y}), &control)) own.push_back({x, y});
     return own;
 }
 
@@ -108,12 +101,12 @@ std::vector<TapOverlap> tapOverlaps(rt::Stage& stage, const rt::Input& input, co
         std::map<std::string, int> takenBy;
         for (const rt::Point& p : ownPoints(stage, input, *control, step)) {
             const rt::DisplayObject* target = input.hitTarget(p);
-            if (within(target, control)) {
+            if (liesWithin(target, control)) {
                 ++reached;
                 continue;
             }
             const rt::DisplayObject* taker = takerOf(target);
-            if (!taker || within(control, taker) || withinAny(taker, layers.guides)) continue;
+            if (!taker || liesWithin(control, taker) || withinAny(taker, layers.guides)) continue;
             if (!inside(taker->getBounds(&stage), b)) ++takenBy[rt::pathOf(*taker)];
         }
         if (reached == 0) continue;  // behind something everywhere: not on this screen
@@ -125,7 +118,7 @@ std::vector<TapOverlap> tapOverlaps(rt::Stage& stage, const rt::Input& input, co
 int coveredPoints(rt::Stage& stage, const rt::Input& input, const rt::DisplayObject& control, double step) {
     const auto own = ownPoints(stage, input, control, step);
     return static_cast<int>(
-        std::count_if(own.begin(), own.end(), [&](const rt::Point& p) { return !within(input.hitTarget(p), &control); }));
+        std::count_if(own.begin(), own.end(), [&](const rt::Point& p) { return !liesWithin(input.hitTarget(p), &control); }));
 }
 
 std::string describe(const std::vector<TapOverlap>& overlaps) {

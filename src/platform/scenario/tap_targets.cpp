@@ -11,21 +11,11 @@
 namespace rt {
 namespace {
 
-bool within(const DisplayObject* node, const DisplayObject* root) {
-    for (; node; node = node->parent())
-        if (node == root) return true;
-    return false;
-}
-
 bool onStage(const Stage& stage, Point p) {
     return p.x >= 0 && p.y >= 0 && p.x < stage.stageWidth && p.y < stage.stageHeight;
 }
 
 Point centre(const Rect& b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
-
-bool listensForTaps(const DisplayObject& node) {
-    return node.hasListener(kPress) || node.hasListener(kRelease) || node.hasListener(kClick);
-}
 
 struct Finder {
     const Stage& stage;
@@ -35,7 +25,7 @@ struct Finder {
 
     void visit(const DisplayObject& node) {
         if (!node.visible || node.isMask() || &node == surface) return;
-        const bool holdsSurface = surface && within(surface, &node);
+        const bool holdsSurface = surface && liesWithin(surface, &node);
         if (!holdsSurface && &node != &stage && listensForTaps(node)) {
             if (auto p = reachablePoint(node)) found.push_back({const_cast<DisplayObject*>(&node), *p});
         }
@@ -53,13 +43,23 @@ struct Finder {
         tries[0] = centre(b);
         for (int i = 0; i < 9; ++i) tries[i + 1] = {b.x + b.width * (1 + 2 * (i % 3)) / 6, b.y + b.height * (1 + 2 * (i / 3)) / 6};
         for (const Point& p : tries) {
-            if (onStage(stage, p) && within(input.hitTarget(p), &node)) return p;
+            if (onStage(stage, p) && liesWithin(input.hitTarget(p), &node)) return p;
         }
         return std::nullopt;
     }
 };
 
 }  // namespace
+
+bool liesWithin(const DisplayObject* node, const DisplayObject* root) {
+    for (; node; node = node->parent())
+        if (node == root) return true;
+    return false;
+}
+
+bool listensForTaps(const DisplayObject& node) {
+    return node.hasListener(kPress) || node.hasListener(kRelease) || node.hasListener(kClick);
+}
 
 std::vector<TapTarget> tapTargets(const Stage& stage, const Input& input, const DisplayObject* surface) {
     Finder f{stage, input, surface, {}};
@@ -83,7 +83,7 @@ PlayerTap playerTap(const Stage& stage, const Input& input, const DisplayObject&
     // A container that keeps its children from input takes the taps on them.
     const DisplayObject* target = input.hitTarget(tap.point);
     auto* holder = dynamic_cast<const Container*>(target);
-    if (!within(target, &node) && !(holder && !holder->mouseChildren && within(&node, holder)))
+    if (!liesWithin(target, &node) && !(holder && !holder->mouseChildren && liesWithin(&node, holder)))
         tap.refusal = "a tap on the centre of " + path + " " + pointText(tap.point) + " reaches " +
                       (target ? pathOf(*target) : std::string("the stage")) + " instead";
     return tap;

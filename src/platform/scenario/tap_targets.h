@@ -10,6 +10,11 @@ class DisplayObject;
 class Input;
 class Stage;
 
+// True when `node` is `root` or lies inside it.
+bool liesWithin(const DisplayObject* node, const DisplayObject* root);
+// True when the node listens for presses, releases or clicks.
+bool listensForTaps(const DisplayObject& node);
+
 // A control a tap can act on: a shown node that listens for presses, releases or clicks, and a
 // stage point where a tap reaches it (the tap's target is the node or lies inside it).
 struct TapTarget {
