@@ -39,7 +39,7 @@ bool GameSceneHosts::isPause() const { return scene_.isPause(); }
 bool GameSceneHosts::isPlayingChapters() const { return scene_.isPlayingChapters(); }
 bool GameSceneHosts::tutorialVisible() const { return scene_.tutorialVisible(); }
 double GameSceneHosts::getKyuryo() const { return scene_.getKyuryo(); }
-double GameSceneHosts::tallShift() const { return (scene_.main.displaynHeight - scene_.main.stageHeight) / 2.0; }
+double GameSceneHosts::tallShift() const { return scene_.main.tallShift(); }
 const Menu_pop* GameSceneHosts::menu_pop() const { return scene_.menu_pop.get(); }
 bool GameSceneHosts::menuBackdropMoving() const { return scene_.menu_pop->isOpening(); }
 const rt::DisplayObject* GameSceneHosts::brighting_target() const { return scene_.brighting_target; }

@@ -86,6 +86,8 @@ public:
     int32_t chudanFlg = 0;
     int32_t displayWidth = 640;
     int32_t displaynHeight = 960;
+    // Half the display's height beyond the stage's: how far parts at its top or bottom edge move.
+    double tallShift() const { return (displaynHeight - stageHeight) / 2.0; }
     int32_t fps = 24;
     int32_t infoDialogFlg = 0;
     // The music and effects: soundNg, mainSoundFlg, setMainSound, clickSE, ...

@@ -146,7 +146,7 @@ void GameScene::placeParts() {
 
 // Parts that hug the screen's top or bottom edge shift by half the extra display height.
 void GameScene::fitScreen() {
-    const double d = (main.displaynHeight - main.stageHeight) / 2.0;
+    const double d = main.tallShift();
     using Parts = std::initializer_list<rt::DisplayObject*>;
     for (rt::DisplayObject* up : Parts{_header.get(), &chapters_->emergency(), ticker_.get(), &chapters_->standby()})
         up->y -= d;

@@ -243,7 +243,7 @@ void TutorialPop::arrive(int frame) {
 // Only a box placed on this arrival is shifted: one left where it stood has its shift already.
 void TutorialPop::fitBox() {
     if (!tutorialStep(dialog_->currentFrame()).boxY) return;
-    const double d = (main_->displaynHeight - main_->stageHeight) / 2.0;
+    const double d = main_->tallShift();
     double shift = 0;
     if (box_->y > kFitMargin) shift = d;
     else if (box_->y < -kFitMargin) shift = -d;
